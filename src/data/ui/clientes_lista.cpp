@@ -71,22 +71,21 @@ FrmDatos::FrmDatos() {
     labeldato->setWordWrap(true);
     labeldato->setAutoFillBackground(true);
     labeldato->setStyleSheet("background-color: rgb(255, 255, 224); font-weight: normal;");
-    coloca(labeldato, 50, 45, 4100, 1215);
 
     listtablas = new QComboBox(this);
-    coloca(listtablas, 45, 1290, 4100, 360);
     connect(listtablas, &QComboBox::activated, this, [this](int) { ListTablas_Click(); });
 
     DBList1 = new QListWidget(this);
-    coloca(DBList1, 45, 1665, 4095, 1815);
+    ajusta_resumen();
     // Every row is one line of the same font: the list lays out a large
     // table without measuring each row.
     DBList1->setUniformItemSizes(true);
-    connect(DBList1, &QListWidget::itemClicked, this, [this] { cliente_Click(); });
+    // A click on a client reads it through the selection it makes: a click
+    // whose release a question took selects all the same.
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { cliente_DblClick(); });
-    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
-    connect(DBList1, &QListWidget::itemSelectionChanged, this, [this] { publica_seleccion(); });
-    // Another client is chosen only once the editor's unsaved changes are dealt with.
+    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { sigue_resaltado(); });
+    connect(DBList1, &QListWidget::itemSelectionChanged, this, [this] { sigue_resaltado(); });
+    // Another client is highlighted only once the editor's unsaved changes are dealt with.
     DBList1->viewport()->installEventFilter(this);
     DBList1->installEventFilter(this);
 
@@ -191,6 +190,7 @@ FrmDatos::FrmDatos() {
         QSignalBlocker bloqueo(DBList1);
         DBList1->clear();
         labeldato->clear();
+        ajusta_resumen();
         publica_seleccion();
     };
     sel.lista = [this](const std::vector<std::string>& tablas) {
@@ -268,6 +268,26 @@ void FrmDatos::publica_seleccion() {
     c.clave_elegida = fila ? cp(fila->text()) : std::string();
 }
 
+void FrmDatos::sigue_resaltado() {
+    publica_seleccion();
+    const EstadoClientes& c = clientes();
+    if (c.nro_elegido.empty()) return;  // none highlighted: the subject stays
+    if (c.nro_elegido != c.nro_sujeto || c.tabla_elegida != c.tabla_sujeto ||
+        settings::ajustes_perfil().base_actual != c.base_sujeto)
+        cliente_Click();
+}
+
+void FrmDatos::ajusta_resumen() {
+    // A long name wraps onto a seventh line: the box grows down to its text,
+    // the table box and the client list move down with it, the list giving
+    // up that room.
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    const double crece = std::max(0.0, labeldato->heightForWidth(std::lround(4100 / tpp)) * tpp - 1215);
+    coloca(labeldato, 50, 45, 4100, 1215 + crece);
+    coloca(listtablas, 45, 1290 + crece, 4100, 360);
+    coloca(DBList1, 45, 1665 + crece, 4095, 1815 - crece);
+}
+
 void FrmDatos::enlaza_lista() {
     QSignalBlocker bloqueo(DBList1);
     DBList1->clear();
@@ -290,6 +310,8 @@ void FrmDatos::enlaza_lista() {
     for (QListWidgetItem* fila : filas) DBList1->addItem(fila);
     DBList1->setUpdatesEnabled(true);
     DBList1->setCurrentRow(-1);
+    // Whoever rebinds the list may have emptied the summary (a deleted client).
+    ajusta_resumen();
     publica_seleccion();
 }
 
@@ -341,6 +363,7 @@ void FrmDatos::Form_Activate() {
         if (clientes().base_abierta) {
             clientes().base_abierta = false;
             labeldato->clear();
+            ajusta_resumen();
         } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
             elige_nro(std::to_string(*clave));
         }
@@ -350,13 +373,18 @@ void FrmDatos::Form_Activate() {
 
 void FrmDatos::cliente_Click() {
     publica_seleccion();
-    const EstadoClientes& c = clientes();
-    std::string resumen = publica_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido);
+    EstadoClientes& c = clientes();
+    const std::string& base = settings::ajustes_perfil().base_actual;
+    std::string resumen = publica_cliente(base, c.tabla_elegida, c.nro_elegido);
+    c.base_sujeto = base;
+    c.tabla_sujeto = c.tabla_elegida;
+    c.nro_sujeto = c.nro_elegido;
     labeldato->setFont(QFont(q(settings::ajustes_fuentes().fuente_texto), 8));
     std::string lineas = resumen;
     for (char& ch : lineas)
         if (ch == '\r') ch = '\n';
     labeldato->setText(q(lineas));
+    ajusta_resumen();
     // The chart of this client carries its name in Windows-1252.
     if (QListWidgetItem* fila = DBList1->currentItem()) avisa_fuera_de_1252({fila->text().toStdString()});
 }
@@ -367,8 +395,10 @@ void FrmDatos::cliente_DblClick() {
 
 bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
     bool cambia = false;
+    const bool arrastra = e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
     if (o == DBList1->viewport() &&
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick || arrastra)) {
+        // A drag with the button down moves the highlight as a press does.
         QListWidgetItem* fila = DBList1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
         cambia = fila && fila != DBList1->currentItem();
     } else if (o == DBList1 && e->type() == QEvent::KeyPress) {
@@ -379,12 +409,6 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (cambia && !editor_puede_perder_cambios()) return true;
-    if (cambia && o == DBList1) {
-        // A client chosen with the keys becomes the chart subject as by a click.
-        QTimer::singleShot(0, this, [this, antes = clientes().nro_elegido] {
-            if (clientes().nro_elegido != antes && !clientes().nro_elegido.empty()) cliente_Click();
-        });
-    }
     return ChildWindow::eventFilter(o, e);
 }
 
@@ -431,6 +455,8 @@ void FrmDatos::muestra_carpeta() {
     ssCommand1->setVisible(c.visible);
     Command2->setText(q(c.boton));
     QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
+    fuente.setBold(false);
+    const double tpp = platform::ui::screen_twips_per_pixel();
     for (int i = 0; i < ranuras_grupo; ++i) {
         SSTab2->setTabText(i, q(c.titulo[i]));
         std::string t = c.etiqueta[i];
@@ -438,6 +464,9 @@ void FrmDatos::muestra_carpeta() {
             if (ch == '\r') ch = '\n';
         Label3[i]->setFont(fuente);
         Label3[i]->setText(q(t));
+        // A long name wraps onto a seventh line: the label grows down to it.
+        const double alto = Label3[i]->heightForWidth(Label3[i]->width()) * tpp;
+        coloca(Label3[i], 100, 100, 3495, std::max(1260.0, alto));
         Label3[i]->setVisible(c.lleno[i]);
     }
     SSTab2->setCurrentIndex(c.pestania);
