@@ -38,6 +38,12 @@ QPointer<FrmDatos> instancia_lista;
 
 constexpr int rol_nro = Qt::UserRole;
 
+// Whether the chart subject was read from this table of the current database.
+bool sujeto_de(const std::string& tabla) {
+    const EstadoClientes& c = clientes();
+    return c.base_sujeto == settings::ajustes_perfil().base_actual && c.tabla_sujeto == tabla;
+}
+
 void colores_por_defecto() {
     auto& a = settings::ajustes_colores();
     if (a.color_fuego == 0) a.color_fuego = 255;
@@ -272,9 +278,7 @@ void FrmDatos::sigue_resaltado() {
     publica_seleccion();
     const EstadoClientes& c = clientes();
     if (c.nro_elegido.empty()) return;  // none highlighted: the subject stays
-    if (c.nro_elegido != c.nro_sujeto || c.tabla_elegida != c.tabla_sujeto ||
-        settings::ajustes_perfil().base_actual != c.base_sujeto)
-        cliente_Click();
+    if (!sujeto_de(c.tabla_elegida) || c.nro_elegido != c.nro_sujeto) cliente_Click();
 }
 
 void FrmDatos::ajusta_resumen() {
@@ -364,8 +368,16 @@ void FrmDatos::Form_Activate() {
             clientes().base_abierta = false;
             labeldato->clear();
             ajusta_resumen();
-        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
-            elige_nro(std::to_string(*clave));
+        } else {
+            // The subject again, in its own table only: the client of another
+            // table with its key is someone else, and highlighting it would
+            // make it the subject in the middle of another window's command.
+            const EstadoClientes& c = clientes();
+            std::string nro = sujeto_de(cp(listtablas->currentText())) ? c.nro_sujeto : std::string();
+            if (c.nro_sujeto.empty())  // none read yet: the one the profile names
+                if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0)
+                    nro = std::to_string(*clave);
+            if (!nro.empty()) elige_nro(nro);
         }
     }
     publica_seleccion();
@@ -401,6 +413,11 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
         // A drag with the button down moves the highlight as a press does.
         QListWidgetItem* fila = DBList1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
         cambia = fila && fila != DBList1->currentItem();
+        // A click on the client highlighted reads its record again (a save
+        // may have made another record the subject); the selection does not
+        // change for it.
+        if (e->type() == QEvent::MouseButtonPress && fila && fila == DBList1->currentItem() && fila->isSelected())
+            cliente_Click();
     } else if (o == DBList1 && e->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:

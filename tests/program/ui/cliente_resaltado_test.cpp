@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "data/clientes_estado.hpp"
+#include "data/clientes_guardar.hpp"
 #include "data/grupo.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "engine/sujeto.hpp"
+#include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -111,6 +114,39 @@ TEST_F(ClienteResaltado, AfterDiscardTheClientMovedToIsCalculatedAndIncluded) {
         ASSERT_TRUE(elige({"Calculation"}));
         EXPECT_EQ(registro("datos.tmp").nombre, cliente_segundo);
     }
+}
+
+// Coming back to DATA ENTRY highlights the subject again in its own table
+// only: in another table the client with the subject's key is someone else.
+TEST_F(ClienteResaltado, AnotherTablesClientWithTheSubjectsKeyIsNotHighlighted) {
+    data::ui::FrmDatos& f = data::ui::frm_datos();
+    const std::string clave = data::clientes().nro_elegido;
+    ASSERT_FALSE(clave.empty());
+    dialogos().inputs = {"Otros"};
+    ASSERT_TRUE(elige({"File", "New Table"}));
+    const std::string& base = settings::ajustes_perfil().base_actual;
+    // Clients in the new table until one has the Zurich client's key.
+    std::string nro;
+    for (int i = 0; i < 50 && nro != clave; ++i) {
+        data::EntradaCliente e = nacido_en_madrid("Otro", "Cliente " + std::to_string(i));
+        nro = data::guarda_cliente(e, data::Guardado::Agregar, base, "Otros").nro;
+    }
+    ASSERT_EQ(nro, clave);
+    f.Form_Activate();
+    ASSERT_TRUE(elige_cliente(cliente_zurich));  // the stores made their client the subject
+    ASSERT_TRUE(escoge(f.listtablas, "Otros"));
+    procesa();
+
+    f.Form_Activate();  // as when a window in front of it closes
+    procesa();
+    EXPECT_EQ(data::clientes().clave_elegida, "") << "highlighted in the other table";
+    EXPECT_EQ(engine::sujeto().nombre_cli, cliente_zurich);
+    EXPECT_TRUE(f.labeldato->text().startsWith(QString::fromStdString(cliente_zurich)));
+
+    ASSERT_TRUE(escoge(f.listtablas, "Clients"));
+    f.Form_Activate();
+    procesa();
+    EXPECT_EQ(data::clientes().clave_elegida, cliente_zurich);
 }
 
 } // namespace
