@@ -44,6 +44,13 @@ bool sujeto_de(const std::string& tabla) {
     return c.base_sujeto == settings::ajustes_perfil().base_actual && c.tabla_sujeto == tabla;
 }
 
+// The height in twips a word-wrapped label of that width needs for its
+// text: its own height, or more when its lines take more.
+double alto_para_texto(const QLabel* l, double ancho, double alto) {
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    return std::max(alto, l->heightForWidth(static_cast<int>(std::lround(ancho / tpp))) * tpp);
+}
+
 void colores_por_defecto() {
     auto& a = settings::ajustes_colores();
     if (a.color_fuego == 0) a.color_fuego = 255;
@@ -285,8 +292,7 @@ void FrmDatos::ajusta_resumen() {
     // A long name wraps onto a seventh line: the box grows down to its text,
     // the table box and the client list move down with it, the list giving
     // up that room.
-    const double tpp = platform::ui::screen_twips_per_pixel();
-    const double crece = std::max(0.0, labeldato->heightForWidth(std::lround(4100 / tpp)) * tpp - 1215);
+    const double crece = alto_para_texto(labeldato, 4100, 1215) - 1215;
     coloca(labeldato, 50, 45, 4100, 1215 + crece);
     coloca(listtablas, 45, 1290 + crece, 4100, 360);
     coloca(DBList1, 45, 1665 + crece, 4095, 1815 - crece);
@@ -473,7 +479,6 @@ void FrmDatos::muestra_carpeta() {
     Command2->setText(q(c.boton));
     QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
     fuente.setBold(false);
-    const double tpp = platform::ui::screen_twips_per_pixel();
     for (int i = 0; i < ranuras_grupo; ++i) {
         SSTab2->setTabText(i, q(c.titulo[i]));
         std::string t = c.etiqueta[i];
@@ -482,8 +487,7 @@ void FrmDatos::muestra_carpeta() {
         Label3[i]->setFont(fuente);
         Label3[i]->setText(q(t));
         // A long name wraps onto a seventh line: the label grows down to it.
-        const double alto = Label3[i]->heightForWidth(Label3[i]->width()) * tpp;
-        coloca(Label3[i], 100, 100, 3495, std::max(1260.0, alto));
+        coloca(Label3[i], 100, 100, 3495, alto_para_texto(Label3[i], 3495, 1260));
         Label3[i]->setVisible(c.lleno[i]);
     }
     SSTab2->setCurrentIndex(c.pestania);
