@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/clientes_estado.hpp"
