@@ -29,6 +29,10 @@ struct EstadoClientes {
     std::string tabla_elegida;
     std::string nro_elegido;
     std::string clave_elegida;
+    // The client whose record the chart subject holds, as the picker last
+    // read it: the database, the table and the key; empty before the first.
+    // A highlighted client that is not this one is read at once.
+    std::string base_sujeto, tabla_sujeto, nro_sujeto;
     // Counts the choices of a client and the changes of the group: the
     // calculation window, coming back, computes the chart subject again when
     // another choice was made since its radix.

@@ -38,6 +38,19 @@ QPointer<FrmDatos> instancia_lista;
 
 constexpr int rol_nro = Qt::UserRole;
 
+// Whether the chart subject was read from this table of the current database.
+bool sujeto_de(const std::string& tabla) {
+    const EstadoClientes& c = clientes();
+    return c.base_sujeto == settings::ajustes_perfil().base_actual && c.tabla_sujeto == tabla;
+}
+
+// The height in twips a word-wrapped label of that width needs for its
+// text: its own height, or more when its lines take more.
+double alto_para_texto(const QLabel* l, double ancho, double alto) {
+    const double tpp = platform::ui::screen_twips_per_pixel();
+    return std::max(alto, l->heightForWidth(static_cast<int>(std::lround(ancho / tpp))) * tpp);
+}
+
 void colores_por_defecto() {
     auto& a = settings::ajustes_colores();
     if (a.color_fuego == 0) a.color_fuego = 255;
@@ -71,22 +84,21 @@ FrmDatos::FrmDatos() {
     labeldato->setWordWrap(true);
     labeldato->setAutoFillBackground(true);
     labeldato->setStyleSheet("background-color: rgb(255, 255, 224); font-weight: normal;");
-    coloca(labeldato, 50, 45, 4100, 1215);
 
     listtablas = new QComboBox(this);
-    coloca(listtablas, 45, 1290, 4100, 360);
     connect(listtablas, &QComboBox::activated, this, [this](int) { ListTablas_Click(); });
 
     DBList1 = new QListWidget(this);
-    coloca(DBList1, 45, 1665, 4095, 1815);
+    ajusta_resumen();
     // Every row is one line of the same font: the list lays out a large
     // table without measuring each row.
     DBList1->setUniformItemSizes(true);
-    connect(DBList1, &QListWidget::itemClicked, this, [this] { cliente_Click(); });
+    // A click on a client reads it through the selection it makes: a click
+    // whose release a question took selects all the same.
     connect(DBList1, &QListWidget::itemDoubleClicked, this, [this] { cliente_DblClick(); });
-    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { publica_seleccion(); });
-    connect(DBList1, &QListWidget::itemSelectionChanged, this, [this] { publica_seleccion(); });
-    // Another client is chosen only once the editor's unsaved changes are dealt with.
+    connect(DBList1, &QListWidget::currentRowChanged, this, [this](int) { sigue_resaltado(); });
+    connect(DBList1, &QListWidget::itemSelectionChanged, this, [this] { sigue_resaltado(); });
+    // Another client is highlighted only once the editor's unsaved changes are dealt with.
     DBList1->viewport()->installEventFilter(this);
     DBList1->installEventFilter(this);
 
@@ -191,6 +203,7 @@ FrmDatos::FrmDatos() {
         QSignalBlocker bloqueo(DBList1);
         DBList1->clear();
         labeldato->clear();
+        ajusta_resumen();
         publica_seleccion();
     };
     sel.lista = [this](const std::vector<std::string>& tablas) {
@@ -268,6 +281,23 @@ void FrmDatos::publica_seleccion() {
     c.clave_elegida = fila ? cp(fila->text()) : std::string();
 }
 
+void FrmDatos::sigue_resaltado() {
+    publica_seleccion();
+    const EstadoClientes& c = clientes();
+    if (c.nro_elegido.empty()) return;  // none highlighted: the subject stays
+    if (!sujeto_de(c.tabla_elegida) || c.nro_elegido != c.nro_sujeto) cliente_Click();
+}
+
+void FrmDatos::ajusta_resumen() {
+    // A long name wraps onto a seventh line: the box grows down to its text,
+    // the table box and the client list move down with it, the list giving
+    // up that room.
+    const double crece = alto_para_texto(labeldato, 4100, 1215) - 1215;
+    coloca(labeldato, 50, 45, 4100, 1215 + crece);
+    coloca(listtablas, 45, 1290 + crece, 4100, 360);
+    coloca(DBList1, 45, 1665 + crece, 4095, 1815 - crece);
+}
+
 void FrmDatos::enlaza_lista() {
     QSignalBlocker bloqueo(DBList1);
     DBList1->clear();
@@ -290,6 +320,8 @@ void FrmDatos::enlaza_lista() {
     for (QListWidgetItem* fila : filas) DBList1->addItem(fila);
     DBList1->setUpdatesEnabled(true);
     DBList1->setCurrentRow(-1);
+    // Whoever rebinds the list may have emptied the summary (a deleted client).
+    ajusta_resumen();
     publica_seleccion();
 }
 
@@ -341,8 +373,17 @@ void FrmDatos::Form_Activate() {
         if (clientes().base_abierta) {
             clientes().base_abierta = false;
             labeldato->clear();
-        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
-            elige_nro(std::to_string(*clave));
+            ajusta_resumen();
+        } else {
+            // The subject again, in its own table only: the client of another
+            // table with its key is someone else, and highlighting it would
+            // make it the subject in the middle of another window's command.
+            const EstadoClientes& c = clientes();
+            std::string nro = sujeto_de(cp(listtablas->currentText())) ? c.nro_sujeto : std::string();
+            if (c.nro_sujeto.empty())  // none read yet: the one the profile names
+                if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0)
+                    nro = std::to_string(*clave);
+            if (!nro.empty()) elige_nro(nro);
         }
     }
     publica_seleccion();
@@ -350,13 +391,18 @@ void FrmDatos::Form_Activate() {
 
 void FrmDatos::cliente_Click() {
     publica_seleccion();
-    const EstadoClientes& c = clientes();
-    std::string resumen = publica_cliente(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido);
+    EstadoClientes& c = clientes();
+    const std::string& base = settings::ajustes_perfil().base_actual;
+    std::string resumen = publica_cliente(base, c.tabla_elegida, c.nro_elegido);
+    c.base_sujeto = base;
+    c.tabla_sujeto = c.tabla_elegida;
+    c.nro_sujeto = c.nro_elegido;
     labeldato->setFont(QFont(q(settings::ajustes_fuentes().fuente_texto), 8));
     std::string lineas = resumen;
     for (char& ch : lineas)
         if (ch == '\r') ch = '\n';
     labeldato->setText(q(lineas));
+    ajusta_resumen();
     // The chart of this client carries its name in Windows-1252.
     if (QListWidgetItem* fila = DBList1->currentItem()) avisa_fuera_de_1252({fila->text().toStdString()});
 }
@@ -367,10 +413,17 @@ void FrmDatos::cliente_DblClick() {
 
 bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
     bool cambia = false;
+    const bool arrastra = e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
     if (o == DBList1->viewport() &&
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick || arrastra)) {
+        // A drag with the button down moves the highlight as a press does.
         QListWidgetItem* fila = DBList1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
         cambia = fila && fila != DBList1->currentItem();
+        // A click on the client highlighted reads its record again (a save
+        // may have made another record the subject); the selection does not
+        // change for it.
+        if (e->type() == QEvent::MouseButtonPress && fila && fila == DBList1->currentItem() && fila->isSelected())
+            cliente_Click();
     } else if (o == DBList1 && e->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
@@ -379,12 +432,6 @@ bool FrmDatos::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (cambia && !editor_puede_perder_cambios()) return true;
-    if (cambia && o == DBList1) {
-        // A client chosen with the keys becomes the chart subject as by a click.
-        QTimer::singleShot(0, this, [this, antes = clientes().nro_elegido] {
-            if (clientes().nro_elegido != antes && !clientes().nro_elegido.empty()) cliente_Click();
-        });
-    }
     return ChildWindow::eventFilter(o, e);
 }
 
@@ -431,6 +478,7 @@ void FrmDatos::muestra_carpeta() {
     ssCommand1->setVisible(c.visible);
     Command2->setText(q(c.boton));
     QFont fuente(q(settings::ajustes_fuentes().fuente_texto), 8);
+    fuente.setBold(false);
     for (int i = 0; i < ranuras_grupo; ++i) {
         SSTab2->setTabText(i, q(c.titulo[i]));
         std::string t = c.etiqueta[i];
@@ -438,6 +486,8 @@ void FrmDatos::muestra_carpeta() {
             if (ch == '\r') ch = '\n';
         Label3[i]->setFont(fuente);
         Label3[i]->setText(q(t));
+        // A long name wraps onto a seventh line: the label grows down to it.
+        coloca(Label3[i], 100, 100, 3495, alto_para_texto(Label3[i], 3495, 1260));
         Label3[i]->setVisible(c.lleno[i]);
     }
     SSTab2->setCurrentIndex(c.pestania);

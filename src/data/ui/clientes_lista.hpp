@@ -7,7 +7,10 @@
 //
 // What other windows read of it is kept in vt::data::clientes(): the chosen
 // table (tabla_elegida) and the highlighted client's key and shown text
-// (nro_elegido, clave_elegida), updated whenever the selection changes.
+// (nro_elegido, clave_elegida), updated whenever the selection changes. The
+// highlighted client is the chart subject: however the highlight moves (a
+// click, the keys, a drag, a command choosing a row), a client highlighted
+// that is not the subject becomes it.
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -102,6 +105,11 @@ private:
     QTimer* panel_pendiente_ = nullptr;
 
     void publica_seleccion();
+    // The selection changed: published, and a client highlighted that is
+    // not the subject is made the subject.
+    void sigue_resaltado();
+    // The summary box takes the height of its text at its width.
+    void ajusta_resumen();
     void muestra_carpeta();
     void rotula_pestanas();
 };

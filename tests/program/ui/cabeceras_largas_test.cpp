@@ -233,6 +233,46 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
         EXPECT_EQ(vistas[n], int(std::size(pantallas_cabecera))) << n << " does not name the chart in a header box";
 }
 
+// DATA ENTRY's summary of the long client and its page in the group folder
+// show the name whole, broken at blanks, with every line of the summary in
+// its box and nothing over it.
+TEST_F(CabecerasLargas, DataEntrySummaryAndGroupMemberShowALongNameWhole) {
+    data::EntradaCliente e = cliente_largo();
+    ASSERT_TRUE(data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
+                    .guardado);
+    const std::string cliente = e.apellido + ", " + e.nombre;
+    const QString nombre = QString::fromStdString(cliente);
+    const QRect antes = principal().geometry();
+    for (const Pantalla& p : pantallas_cabecera) {
+        const std::string pantalla = std::to_string(p.ancho) + "x" + std::to_string(p.alto);
+        SCOPED_TRACE(pantalla);
+        pon_pantalla(p);
+        data::ui::FrmDatos& f = data::ui::frm_datos();
+        f.Form_Activate();
+        procesa();
+        f.Command2->click();
+        for (const std::string& c : {cliente, cliente_segundo}) {
+            ASSERT_TRUE(elige_cliente(c));
+            f.ssCommand1->click();
+            procesa();
+        }
+        f.pestana2[0]->click();
+        ASSERT_TRUE(elige_cliente(cliente));
+        EXPECT_EQ(f.labeldato->text().count(QChar('\n')), 5) << "six lines";
+        for (const std::string& falla : nombre_en_su_caja(f.labeldato, &f, nombre)) ADD_FAILURE() << falla;
+        ASSERT_TRUE(f.Label3[0]->isVisible());
+        for (const std::string& falla : nombre_en_su_caja(f.Label3[0], &f, nombre)) ADD_FAILURE() << falla;
+        const QWidget* pagina = f.Label3[0]->parentWidget();
+        EXPECT_TRUE(QRect(QPoint(0, 0), pagina->size()).contains(f.Label3[0]->geometry()))
+            << test::rect_texto(f.Label3[0]->geometry()) << " past its page " << pagina->width() << "x"
+            << pagina->height();
+        if ((p.ancho == 1280 && p.alto == 800) || p.ancho == 1920 || p.ancho == 1024)
+            foto("cabeceras-datos-" + pantalla);
+        quita_grupo();
+    }
+    pon_pantalla({antes.width(), antes.height()});
+}
+
 // A technique chart's Aspect Grid names the technique's long kind beside
 // its header: whole, broken at blanks, or cut at a blank with "…", whole in
 // the caption or the tip, on every screen.
