@@ -273,7 +273,13 @@ void recupera_restos() {
 }
 
 void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar) {
-    archivos_danados().push_back(que + "\r\n  " + en_su_lugar + ".");
+    // Each of the two a sentence of its own.
+    const auto frase = [](std::string t) {
+        if (!t.empty() && t.front() >= 'a' && t.front() <= 'z') t.front() = static_cast<char>(t.front() - 'a' + 'A');
+        if (!t.empty() && t.back() != '.' && t.back() != '!' && t.back() != '?') t += '.';
+        return t;
+    };
+    archivos_danados().push_back(frase(que) + "\r\n  " + frase(en_su_lugar));
 }
 
 bool restaura_base_clientes() {
@@ -528,6 +534,21 @@ bool arranca_programa() {
     paso([&] { crea_semillas(base_clientes); });
     paso([&] { instala_semillas(base_clientes); });
     paso([&] {
+        // A profile CONFIG.TXT names that cannot be read is left as it is
+        // and named at every start (see graba_config); Default.ts takes its
+        // place for the run.
+        a.perfil_sustituido.clear();
+        if (!platform::same_file_name(a.archivo_perfil, "Default.ts")) {
+            if (auto por_que = perfil_ilegible(a.archivo_perfil)) {
+                const std::string& carpeta = platform::folders().program_folder;
+                anota_archivo_danado("The profile " + text::shown_path(en(carpeta, a.archivo_perfil)) + " that " +
+                                         text::shown_path(en(carpeta, "CONFIG.TXT")) + " names cannot be read: " +
+                                         *por_que,
+                                     "the profile Default.ts is used until another is chosen with Define User Profile");
+                a.perfil_sustituido = a.archivo_perfil;
+                a.archivo_perfil = "Default.ts";
+            }
+        }
         std::string dano;
         lee_perfil(a.archivo_perfil, &dano);
         if (!dano.empty())
@@ -536,8 +557,10 @@ bool arranca_programa() {
     });
 
     // The profile's database where it can be used, else the supplied one
-    // (with a table of it to list): never a file that is not there.
+    // (with a table of it to list): never a file that is not there, nor
+    // none (a profile that names none).
     paso([&] {
+        if (a.base_perfil.empty()) a.base_perfil = ".";
         if (auto falla = falla_base_perfil(a.base_perfil)) {
             const std::string clients = platform::folders().databases_folder + "clients.mdb";
             anota_archivo_danado(*falla, "the supplied client database " + text::shown_path(clients) + " is opened instead");

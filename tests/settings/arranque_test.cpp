@@ -132,7 +132,7 @@ TEST_F(Arranque, UnConfigTxtQueNoNombraPerfilSeDiceEnElArranque) {
         ASSERT_EQ(dialogos.calls.size(), 1u);
         const std::string& t = dialogos.calls[0].text;
         EXPECT_NE(t.find(casa + "CONFIG.TXT"), std::string::npos) << t;
-        EXPECT_NE(t.find("the profile Default.ts is used"), std::string::npos) << t;
+        EXPECT_NE(t.find("The profile Default.ts is used"), std::string::npos) << t;
     }
     std::error_code ec;
     fs::remove_all(casa + "CONFIG.TXT", ec);
@@ -198,7 +198,7 @@ TEST_F(Arranque, LaBaseDelPerfilSeAbreDondeEstaOSeDiceYSeAbreLaSuministrada) {
         ASSERT_EQ(dialogos.calls.size(), 1u);
         const std::string& t = dialogos.calls[0].text;
         EXPECT_NE(t.find(kunden), std::string::npos) << t;
-        EXPECT_NE(t.find("the supplied client database " + clients + " is opened instead"), std::string::npos) << t;
+        EXPECT_NE(t.find("The supplied client database " + clients + " is opened instead"), std::string::npos) << t;
     }
 }
 

@@ -661,8 +661,9 @@ void VueltaHogarJurgen::tercera() {
 void VueltaHogarJurgen::cuarta() {
     ASSERT_EQ(al_arrancar_.size(), 1u) << testing::PrintToString(al_arrancar_);
     EXPECT_NE(al_arrancar_[0].find(text::shown_path(akten())), std::string::npos) << al_arrancar_[0];
-    EXPECT_NE(al_arrancar_[0].find("the supplied client database " + text::shown_path(bases() + "clients.mdb") +
-                                   " is opened instead"),
+    // One sentence for what is wrong, one for what is done instead.
+    EXPECT_NE(al_arrancar_[0].find(" that the user profile names is not there.\r\n  The supplied client database " +
+                                   text::shown_path(bases() + "clients.mdb") + " is opened instead."),
               std::string::npos)
         << al_arrancar_[0];
     datos_en(bases() + "clients.mdb");
