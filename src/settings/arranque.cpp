@@ -114,6 +114,13 @@ bool archivo_de_trabajo(const std::string& nombre) {
     return false;
 }
 
+// A reason or a remedy as a sentence of its own: a capital, a stop.
+std::string frase(std::string t) {
+    if (!t.empty() && t.front() >= 'a' && t.front() <= 'z') t.front() = static_cast<char>(t.front() - 'a' + 'A');
+    if (!t.empty() && t.back() != '.' && t.back() != '!' && t.back() != '?') t += '.';
+    return t;
+}
+
 // Damaged files noted since the program began, told once at the end of the start.
 std::vector<std::string>& archivos_danados() {
     static std::vector<std::string> v;
@@ -273,12 +280,6 @@ void recupera_restos() {
 }
 
 void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar) {
-    // Each of the two a sentence of its own.
-    const auto frase = [](std::string t) {
-        if (!t.empty() && t.front() >= 'a' && t.front() <= 'z') t.front() = static_cast<char>(t.front() - 'a' + 'A');
-        if (!t.empty() && t.back() != '.' && t.back() != '!' && t.back() != '?') t += '.';
-        return t;
-    };
     archivos_danados().push_back(frase(que) + "\r\n  " + frase(en_su_lugar));
 }
 
@@ -305,7 +306,7 @@ bool restaura_base_clientes() {
                                  "a new, empty client database is put in its place");
             return true;
         }
-        avisa("The client database cannot be used:\r\n" + *dano +
+        avisa("The client database cannot be used:\r\n" + frase(*dano) +
               "\r\nNo sound copy of it was found beside it. It has been left as it is.");
         return false;
     }
@@ -328,7 +329,7 @@ bool restaura_base_clientes() {
     }
     const std::string apartada = platform::free_name(viva, ".damaged");
     const platform::Answer r = platform::dialogs().message(
-        "The client database cannot be used:\r\n" + *dano + "\r\n\r\n" +
+        "The client database cannot be used:\r\n" + frase(*dano) + "\r\n\r\n" +
             "A copy of it is there: " + text::shown_path(copia) + ".\r\n\r\n"
             "Restore the client database from that copy? The damaged file is kept as " + text::shown_path(apartada) +
             ".\r\n"

@@ -156,9 +156,9 @@ bool nombra_su_base(std::string bytes) {
     const auto lineas = campos(a, x);
     try {
         for (const Campo& c : lineas.front()) {
-            if (c.texto == &a.base_perfil) return true;
             if (c.real || c.entero || c.largo) lector.number();
             else lector.text();
+            if (c.texto == &a.base_perfil) return true;
         }
     } catch (const platform::FileError&) {
         // Cut before it.

@@ -125,14 +125,6 @@ void responde_nombre(const std::string& escrito, bool& abierta) {
     t->start();
 }
 
-// The texts of the messages shown since the test began.
-std::vector<std::string> mensajes_dichos() {
-    std::vector<std::string> r;
-    for (const auto& c : dialogos().calls)
-        if (!c.is_input && !c.is_file) r.push_back(c.text);
-    return r;
-}
-
 std::string leido_de(const std::string& archivo) {
     try {
         return text::read_file(archivo);

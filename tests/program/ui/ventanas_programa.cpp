@@ -343,6 +343,12 @@ const VentanaPrograma& ventana_programa(const std::string& nombre) {
     throw std::out_of_range("no window " + nombre + " in the table");
 }
 
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
+    std::string& e = previa.back();
+    e.replace(0, std::string("Preview").size(), "Printer");
+    return previa;
+}
+
 std::string& cliente_de_ventanas() {
     static std::string c = cliente_zurich;
     return c;

@@ -56,6 +56,10 @@ struct VentanaPrograma {
 const std::vector<VentanaPrograma>& ventanas_programa();
 const VentanaPrograma& ventana_programa(const std::string& nombre);
 
+// The Printer entry beside a preview entry: "Preview - Portrait" becomes
+// "Printer - Portrait".
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa);
+
 // Opens the row's window as a user does (its openers first); the window
 // now active, or nullptr when it did not come up (the test has failed then).
 platform::ui::ChildWindow* abre(const VentanaPrograma& v);
