@@ -7,7 +7,6 @@
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/hogar_propio.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,22 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In the test run only the parent, which starts the program again under a
-// home of its own; there the start, what it said and which start it is.
-class ArchivosEspeciales : public ProgramaTest {
+// Under the home, each test brings the program to a fresh start's state
+// itself where the files it was given allow it (without a client database
+// no client can be chosen).
+class ArchivosEspeciales : public EnHogarPropio {
 protected:
-    static void SetUpTestSuite() {}
-    void SetUp() override {
-        if (!en_hogar_propio()) return;
-        programa();
-        al_arrancar_ = mensajes_dichos();
-        dialogos().calls.clear();
-    }
-    static int vuelta() {
-        const char* v = std::getenv(kVuelta);
-        return v ? std::atoi(v) : 0;
-    }
-    static std::string hogar() { return std::getenv("HOME"); }
+    ArchivosEspeciales() { a_punto = false; }
     static std::string clients() { return platform::folders().databases_folder + "clients.mdb"; }
     // DATA ENTRY lists the supplied client database and its clients.
     static void lista_clients() {
@@ -57,7 +46,6 @@ protected:
     }
     void perfil_ilegible();
     void fifo_en_lugar();
-    std::vector<std::string> al_arrancar_;
 };
 
 std::string leido(const std::string& archivo) {

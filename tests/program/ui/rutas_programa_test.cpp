@@ -486,20 +486,8 @@ std::string sin_base(std::string perfil) {
 // cl_bases/, come back at every start; a database gone at the next start is
 // named and the supplied one listed instead; a new database typed with a
 // letter Windows-1252 lacks bears that letter.
-class VueltaHogarJurgen : public ProgramaTest {
+class VueltaHogarJurgen : public EnHogarPropio {
 protected:
-    static void SetUpTestSuite() {}
-    void SetUp() override {
-        if (!en_hogar_propio()) return;
-        programa();
-        al_arrancar_ = mensajes_dichos();
-        ProgramaTest::SetUp();
-    }
-    static int vuelta() {
-        const char* v = std::getenv(kVuelta);
-        return v ? std::atoi(v) : 0;
-    }
-    static std::string hogar() { return std::getenv("HOME"); }
     static std::string akten() { return hogar() + "/Akten/kunden.mdb"; }
     static std::string kopie() { return hogar() + "/O'Brien Akten/kopie d'Anna.mdb"; }
     static std::string bases() { return platform::folders().databases_folder; }
@@ -525,7 +513,6 @@ protected:
     void tercera();
     void cuarta();
     void quinta();
-    std::vector<std::string> al_arrancar_;  // what the start said
 };
 
 TEST_F(VueltaHogarJurgen, WhatTheUserNamedComesBackAtTheNextStarts) {
