@@ -20,6 +20,7 @@
 #include "platform/file_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "settings/archivo_texto.hpp"
 #include "settings/consejero.hpp"
 #include "settings/estado_colores.hpp"
@@ -594,7 +595,11 @@ bool arranca_programa() {
     });
     paso([&] {
         auto orb = platform::find_in_folder(platform::folders().program_folder, orbes.archivo_orbes + ".orb");
-        if (orb) fs::copy_file(*orb, en(platform::folders().program_folder, "orbe.dm"), fs::copy_options::overwrite_existing);
+        // Byte for byte, read as every settings file is: nothing but a file
+        // is taken, and one that cannot be read is named.
+        if (orb)
+            text::write_file(en(platform::folders().program_folder, "orbe.dm"),
+                             text::read_file(*orb, text::settings_file_limit));
     });
     forza_formato_fecha();
     paso([&] { lee_orbes(en(platform::folders().program_folder, "orbe.dm")); });

@@ -27,6 +27,7 @@
 #include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 #include "settings/portada.hpp"
+#include "support/fifo_vigilado.hpp"
 
 namespace vt::settings {
 namespace {
@@ -885,6 +886,24 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
     EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 0);
     EXPECT_EQ(ajustes_orbes().tabla_aspectos[1][0], 0);
     EXPECT_EQ(principal, 1) << "the start goes on";
+}
+
+// A FIFO in place of the orb file the profile names: the start names it as
+// a file that cannot be read, without opening it, and keeps the orbs in
+// force.
+TEST_F(Arranque, UnFifoEnLugarDelArchivoDeOrbesSeNombraSinAbrirlo) {
+    ASSERT_TRUE(arranca());
+    const std::string orbe = text::read_file(casa + "orbe.dm");
+    fs::remove(casa + "Huber.orb");
+    const test::FifoVigilado fifo(casa + "Huber.orb");
+    ASSERT_TRUE(fifo.hecho());
+    dialogos.calls.clear();
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    const std::string& t = dialogos.calls[0].text;
+    EXPECT_NE(t.find("Cannot read the file " + casa + "Huber.orb: it is not a file."), std::string::npos) << t;
+    EXPECT_EQ(text::read_file(casa + "orbe.dm"), orbe);
+    EXPECT_FALSE(fifo.espero()) << "the start opened the FIFO";
 }
 
 // A start step that fails where no reader says so itself (here the working

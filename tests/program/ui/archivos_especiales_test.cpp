@@ -8,7 +8,6 @@
 #include "program/ui/hogar_propio.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
