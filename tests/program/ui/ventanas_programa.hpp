@@ -55,7 +55,6 @@ struct VentanaPrograma {
 
 const std::vector<VentanaPrograma>& ventanas_programa();
 const VentanaPrograma& ventana_programa(const std::string& nombre);
-
 // The Printer entry beside a preview entry: "Preview - Portrait" becomes
 // "Printer - Portrait".
 std::vector<std::string> entrada_impresora(std::vector<std::string> previa);
