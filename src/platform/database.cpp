@@ -4,6 +4,7 @@
 #include "platform/database.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -1023,11 +1024,17 @@ void Database::build(const std::string& path, const std::function<void(Database&
 
 namespace {
 
-// Refuses what is no SQLite file: missing, unreadable, an Access file,
-// another kind of file. An empty file passes (SQLite takes it as empty).
+// Refuses what is no SQLite file: missing, unreadable, no regular file, an
+// Access file, another kind of file. An empty file passes (SQLite takes it
+// as empty).
 void check_header(const std::string& path) {
+    const std::string unreadable = text::shown_path(path) + ": the database file does not exist or cannot be read";
+    // Looked at before anything opens it: opening a FIFO waits for a writer
+    // that never comes, and a device or a socket holds no database either.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw DatabaseError(unreadable);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DatabaseError(text::shown_path(path) + ": the database file does not exist or cannot be read");
+    if (!in) throw DatabaseError(unreadable);
     char header[32] = {};
     in.read(header, sizeof header);
     const std::string_view head(header, static_cast<size_t>(in.gcount()));

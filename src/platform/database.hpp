@@ -209,15 +209,17 @@ public:
     // The side files that copies stopped midway left in its folder are
     // removed first, as copy_to does.
     static void build(const std::string& path, const std::function<void(Database&)>& fill = {});
-    // Opens an existing database file; fails when it is missing, is an old
-    // Access database or is not a database at all. A write that a stopped
+    // Opens an existing database file; fails when it is missing, is no
+    // regular file (a FIFO, a device or a socket, refused without being
+    // opened, so that nothing waits on it), is an old Access database or is
+    // not a database at all. A write that a stopped
     // program left half-done is undone first, for a read-only opening too;
     // when the file cannot be written for that, the opening fails and says
     // so.
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
-    // What makes the file unusable as a database, if anything: missing or
-    // unreadable, empty (0 bytes), an old Access file, no database at all,
+    // What makes the file unusable as a database, if anything: missing,
+    // unreadable or no regular file (as for open), empty (0 bytes), an old Access file, no database at all,
     // or failing SQLite's quick check. Only reads; a write a stopped program
     // left half-done is no damage (the next opening undoes it).
     static std::optional<std::string> damage(const std::string& path);

@@ -20,6 +20,7 @@
 #include "platform/file_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "settings/archivo_texto.hpp"
 #include "settings/consejero.hpp"
 #include "settings/estado_colores.hpp"
@@ -112,6 +113,13 @@ bool archivo_de_trabajo(const std::string& nombre) {
                                               [](unsigned char c) { return std::isdigit(c); });
     }
     return false;
+}
+
+// A reason or a remedy as a sentence of its own: a capital, a stop.
+std::string frase(std::string t) {
+    if (!t.empty() && t.front() >= 'a' && t.front() <= 'z') t.front() = static_cast<char>(t.front() - 'a' + 'A');
+    if (!t.empty() && t.back() != '.' && t.back() != '!' && t.back() != '?') t += '.';
+    return t;
 }
 
 // Damaged files noted since the program began, told once at the end of the start.
@@ -273,7 +281,7 @@ void recupera_restos() {
 }
 
 void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar) {
-    archivos_danados().push_back(que + "\r\n  " + en_su_lugar + ".");
+    archivos_danados().push_back(frase(que) + "\r\n  " + frase(en_su_lugar));
 }
 
 bool restaura_base_clientes() {
@@ -299,7 +307,7 @@ bool restaura_base_clientes() {
                                  "a new, empty client database is put in its place");
             return true;
         }
-        avisa("The client database cannot be used:\r\n" + *dano +
+        avisa("The client database cannot be used:\r\n" + frase(*dano) +
               "\r\nNo sound copy of it was found beside it. It has been left as it is.");
         return false;
     }
@@ -322,7 +330,7 @@ bool restaura_base_clientes() {
     }
     const std::string apartada = platform::free_name(viva, ".damaged");
     const platform::Answer r = platform::dialogs().message(
-        "The client database cannot be used:\r\n" + *dano + "\r\n\r\n" +
+        "The client database cannot be used:\r\n" + frase(*dano) + "\r\n\r\n" +
             "A copy of it is there: " + text::shown_path(copia) + ".\r\n\r\n"
             "Restore the client database from that copy? The damaged file is kept as " + text::shown_path(apartada) +
             ".\r\n"
@@ -528,6 +536,21 @@ bool arranca_programa() {
     paso([&] { crea_semillas(base_clientes); });
     paso([&] { instala_semillas(base_clientes); });
     paso([&] {
+        // A profile CONFIG.TXT names that cannot be read is left as it is
+        // and named at every start (see graba_config); Default.ts takes its
+        // place for the run.
+        a.perfil_sustituido.clear();
+        if (!platform::same_file_name(a.archivo_perfil, "Default.ts")) {
+            if (auto por_que = perfil_ilegible(a.archivo_perfil)) {
+                const std::string& carpeta = platform::folders().program_folder;
+                anota_archivo_danado("The profile " + text::shown_path(en(carpeta, a.archivo_perfil)) + " that " +
+                                         text::shown_path(en(carpeta, "CONFIG.TXT")) + " names cannot be read: " +
+                                         *por_que,
+                                     "the profile Default.ts is used until another is chosen with Define User Profile");
+                a.perfil_sustituido = a.archivo_perfil;
+                a.archivo_perfil = "Default.ts";
+            }
+        }
         std::string dano;
         lee_perfil(a.archivo_perfil, &dano);
         if (!dano.empty())
@@ -536,8 +559,10 @@ bool arranca_programa() {
     });
 
     // The profile's database where it can be used, else the supplied one
-    // (with a table of it to list): never a file that is not there.
+    // (with a table of it to list): never a file that is not there, nor
+    // none (a profile that names none).
     paso([&] {
+        if (a.base_perfil.empty()) a.base_perfil = ".";
         if (auto falla = falla_base_perfil(a.base_perfil)) {
             const std::string clients = platform::folders().databases_folder + "clients.mdb";
             anota_archivo_danado(*falla, "the supplied client database " + text::shown_path(clients) + " is opened instead");
@@ -570,7 +595,11 @@ bool arranca_programa() {
     });
     paso([&] {
         auto orb = platform::find_in_folder(platform::folders().program_folder, orbes.archivo_orbes + ".orb");
-        if (orb) fs::copy_file(*orb, en(platform::folders().program_folder, "orbe.dm"), fs::copy_options::overwrite_existing);
+        // Byte for byte, read as every settings file is: nothing but a file
+        // is taken, and one that cannot be read is named.
+        if (orb)
+            text::write_file(en(platform::folders().program_folder, "orbe.dm"),
+                             text::read_file(*orb, text::settings_file_limit));
     });
     forza_formato_fecha();
     paso([&] { lee_orbes(en(platform::folders().program_folder, "orbe.dm")); });

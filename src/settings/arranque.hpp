@@ -94,7 +94,8 @@ std::string nota_sistema_casas(const std::string& sistema);
 bool arranca_programa();
 
 // Notes a damaged file for that message: `que` names the file and what is
-// wrong with it, `en_su_lugar` what the program uses instead.
+// wrong with it, `en_su_lugar` what the program uses instead; each is told
+// as a sentence of its own.
 void anota_archivo_danado(const std::string& que, const std::string& en_su_lugar);
 
 // The short-date format is the program's own on Linux: nothing of the

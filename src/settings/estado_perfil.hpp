@@ -28,6 +28,9 @@ struct AjustesPerfil {
     double divisiones_trazo = 0;        // 50
     double paso_trazo = 0;              // 1.6
     std::string base_actual;            // path of the client database in use
+    // The profile CONFIG.TXT names when it could not be read and Default.ts
+    // stands in for it (empty otherwise): CONFIG.TXT keeps naming it.
+    std::string perfil_sustituido;
     std::string formato_fecha_usuario;  // saved short-date format (unused on Linux)
 
     // --- User profile, line 1 (orb and font settings: estado_orbes.hpp,

@@ -148,6 +148,24 @@ std::string base_de_campo(const std::string& campo, const std::string& carpeta) 
     return nombre.empty() ? std::string(".") : carpeta + text::path_from_field(nombre);
 }
 
+// Whether the fields of a profile reach its client database field.
+bool nombra_su_base(std::string bytes) {
+    EstadoAjustes& a = ajustes();
+    Escalados x;
+    text::FieldReader lector(std::move(bytes));
+    const auto lineas = campos(a, x);
+    try {
+        for (const Campo& c : lineas.front()) {
+            if (c.real || c.entero || c.largo) lector.number();
+            else lector.text();
+            if (c.texto == &a.base_perfil) return true;
+        }
+    } catch (const platform::FileError&) {
+        // Cut before it.
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> base_fuera_de_perfil(const std::string& ruta) {
@@ -241,6 +259,21 @@ bool lee_perfil(const std::string& archivo, std::string* dano) {
     return true;
 }
 
+std::optional<std::string> perfil_ilegible(const std::string& archivo) {
+    const std::string nombre = nombre_dentro(archivo);
+    if (nombre.empty()) return "\"" + archivo + "\" is not a file name";
+    const std::string ruta = platform::file_in_folder(ajustes().program_folder, nombre);
+    std::error_code ec;
+    const auto estado = std::filesystem::status(ruta, ec);
+    if (!std::filesystem::exists(estado)) return std::string("it is not there");
+    if (!std::filesystem::is_regular_file(estado)) return std::string("it is not a file");
+    std::string motivo;
+    const auto bytes = archivo::lee(ruta, &motivo);
+    if (!bytes) return motivo;
+    if (!nombra_su_base(*bytes)) return std::string("it ends before it names its client database");
+    return std::nullopt;
+}
+
 void graba_perfil(const std::string& archivo) {
     EstadoAjustes& a = ajustes();
     Escalados x;
@@ -291,13 +324,8 @@ std::string perfil_de_config(std::string* dano) {
         if (dano) *dano = "The file " + text::shown_path(ruta) + " names no profile: " + por_que;
         return std::string("Default.ts");
     };
-    std::string campo;
-    try {
-        text::FieldReader lector(std::move(*bytes));
-        campo = lector.text();
-    } catch (const platform::FileError& e) {
-        return no_nombra(e.what());
-    }
+    if (bytes->empty()) return no_nombra("it is empty");
+    const std::string campo = text::FieldReader(std::move(*bytes)).text();
     const std::string nombre = nombre_dentro(campo);
     if (nombre.empty()) return no_nombra("\"" + campo + "\" is not a file name");
     if (nombre != campo) return no_nombra("\"" + campo + "\" is not a file of the program folder");
@@ -308,6 +336,7 @@ std::string perfil_de_config(std::string* dano) {
 
 void graba_config() {
     const EstadoAjustes& a = ajustes();
+    if (!a.perfil_sustituido.empty() && a.archivo_perfil == "Default.ts") return;
     text::write_file(platform::file_in_folder(a.program_folder, "config.txt"),
                      texto_campo(a.archivo_perfil) + "\r\n");
 }

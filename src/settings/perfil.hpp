@@ -42,6 +42,13 @@ namespace vt::settings {
 // range: that setting keeps its value), empty for a sound file.
 bool lee_perfil(const std::string& archivo, std::string* dano = nullptr);
 
+// Why the profile program_folder + archivo cannot be read at all, if so:
+// it is not there, is no regular file (nothing opens a FIFO or a device in
+// its place), cannot be read, or ends before it names its client database
+// (cut short: what it holds is too little to go on with). nullopt for one
+// lee_perfil reads, though it may end early after that field.
+std::optional<std::string> perfil_ilegible(const std::string& archivo);
+
 // Writes the settings to program_folder + archivo, replacing it. Throws
 // vt::platform::FileError when the name or the file cannot be used. The
 // database path is written whole as Windows-1252; where it has a letter
@@ -61,7 +68,10 @@ std::optional<std::string> base_fuera_de_perfil(const std::string& ruta);
 // is there names no profile (empty otherwise).
 std::string perfil_de_config(std::string* dano = nullptr);
 
-// Writes program_folder + "config.txt": one line, archivo_perfil. Throws
+// Writes program_folder + "config.txt": one line, archivo_perfil; but
+// while Default.ts stands in for the profile CONFIG.TXT names
+// (perfil_sustituido), CONFIG.TXT is left naming that one, so that every
+// start tells it until the user chooses a profile. Throws
 // vt::platform::FileError.
 void graba_config();
 

@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/collation.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/hot_journal.hpp"
 #include "platform/stock_sqlite.hpp"
 #include "platform/temp_dir.hpp"
+#include "support/fifo_vigilado.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
@@ -819,6 +822,29 @@ TEST(Database, OnlySQLiteFilesOpen) {
 
     Database ro = Database::open(dir / "new.mdb", Database::Access::ReadOnly);
     EXPECT_THROW(ro.create_table(clients()), DatabaseError);
+}
+
+// A FIFO would keep an opening waiting for a writer, and a device is no
+// database: both are refused as a file that cannot be read, without being
+// opened, by every way in.
+TEST(Database, WhatIsNoRegularFileIsRefusedWithoutBeingOpened) {
+    TempDir dir;
+    const vt::test::FifoVigilado fifo(dir / "clients.mdb");
+    ASSERT_TRUE(fifo.hecho());
+    for (const std::string& path : {fifo.ruta(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        const std::string unreadable = path + ": the database file does not exist or cannot be read";
+        for (Database::Access access : {Database::Access::ReadWrite, Database::Access::ReadOnly}) {
+            try {
+                Database::open(path, access);
+                ADD_FAILURE() << "opened";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(std::string(e.what()), unreadable);
+            }
+        }
+        EXPECT_EQ(Database::damage(path), std::optional<std::string>(unreadable));
+    }
+    EXPECT_FALSE(fifo.espero()) << "something opened the FIFO and waited on it";
 }
 
 TEST(Database, DamageIsFoundWithoutWritingAndAStoppedWriteIsNone) {

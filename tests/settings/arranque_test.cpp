@@ -27,6 +27,7 @@
 #include "settings/estado_textos.hpp"
 #include "settings/perfil.hpp"
 #include "settings/portada.hpp"
+#include "support/fifo_vigilado.hpp"
 
 namespace vt::settings {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(Arranque, UnConfigTxtQueNoNombraPerfilSeDiceEnElArranque) {
         ASSERT_EQ(dialogos.calls.size(), 1u);
         const std::string& t = dialogos.calls[0].text;
         EXPECT_NE(t.find(casa + "CONFIG.TXT"), std::string::npos) << t;
-        EXPECT_NE(t.find("the profile Default.ts is used"), std::string::npos) << t;
+        EXPECT_NE(t.find("The profile Default.ts is used"), std::string::npos) << t;
     }
     std::error_code ec;
     fs::remove_all(casa + "CONFIG.TXT", ec);
@@ -198,7 +199,7 @@ TEST_F(Arranque, LaBaseDelPerfilSeAbreDondeEstaOSeDiceYSeAbreLaSuministrada) {
         ASSERT_EQ(dialogos.calls.size(), 1u);
         const std::string& t = dialogos.calls[0].text;
         EXPECT_NE(t.find(kunden), std::string::npos) << t;
-        EXPECT_NE(t.find("the supplied client database " + clients + " is opened instead"), std::string::npos) << t;
+        EXPECT_NE(t.find("The supplied client database " + clients + " is opened instead"), std::string::npos) << t;
     }
 }
 
@@ -885,6 +886,24 @@ TEST_F(Arranque, UnArchivoDeOrbesAusenteSeAvisaYElArranqueSigue) {
     EXPECT_EQ(ajustes_orbes().tabla_cuerpos[1][0], 0);
     EXPECT_EQ(ajustes_orbes().tabla_aspectos[1][0], 0);
     EXPECT_EQ(principal, 1) << "the start goes on";
+}
+
+// A FIFO in place of the orb file the profile names: the start names it as
+// a file that cannot be read, without opening it, and keeps the orbs in
+// force.
+TEST_F(Arranque, UnFifoEnLugarDelArchivoDeOrbesSeNombraSinAbrirlo) {
+    ASSERT_TRUE(arranca());
+    const std::string orbe = text::read_file(casa + "orbe.dm");
+    fs::remove(casa + "Huber.orb");
+    const test::FifoVigilado fifo(casa + "Huber.orb");
+    ASSERT_TRUE(fifo.hecho());
+    dialogos.calls.clear();
+    ASSERT_TRUE(arranca());
+    ASSERT_EQ(dialogos.calls.size(), 1u);
+    const std::string& t = dialogos.calls[0].text;
+    EXPECT_NE(t.find("Cannot read the file " + casa + "Huber.orb: it is not a file."), std::string::npos) << t;
+    EXPECT_EQ(text::read_file(casa + "orbe.dm"), orbe);
+    EXPECT_FALSE(fifo.espero()) << "the start opened the FIFO";
 }
 
 // A start step that fails where no reader says so itself (here the working

@@ -11,10 +11,12 @@
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 #include "settings/reinicio.hpp"
+#include "support/fifo_vigilado.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vt::settings {
@@ -250,6 +252,50 @@ TEST_F(Perfil, DanosDelArchivoSeNombranYNoseConviertenFueraDeRango) {
     EXPECT_NE(dano.find("CONFIG.TXT"), std::string::npos) << dano;
 }
 
+// A profile that cannot be read at all, told without opening anything
+// that is no regular file; one that names its client database before it
+// ends is read.
+TEST_F(Perfil, UnPerfilIlegibleSeDiceSinAbrirlo) {
+    ajustes_perfil().base_perfil = ".";
+    graba_perfil("sano.ts");
+    const std::string sano = lee("sano.ts");
+    ASSERT_NE(sano.find(",.,"), std::string::npos) << sano;
+    escribe("tras_la_base.ts", sano.substr(0, sano.find(",.,") + 3));
+    escribe("corto.ts", sano.substr(0, sano.find(",.,") + 1));
+    std::filesystem::create_directory(raiz + "carpeta.ts");
+    const test::FifoVigilado fifo(raiz + "fifo.ts");
+    ASSERT_TRUE(fifo.hecho());
+    const struct {
+        const char* archivo;
+        const char* por_que;  // nullptr: it can be read
+    } casos[] = {{"sano.ts", nullptr},
+                 {"tras_la_base.ts", nullptr},
+                 {"corto.ts", "it ends before it names its client database"},
+                 {"ido.ts", "it is not there"},
+                 {"carpeta.ts", "it is not a file"},
+                 {"fifo.ts", "it is not a file"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const std::optional<std::string> r = perfil_ilegible(c.archivo);
+        if (c.por_que) EXPECT_EQ(r, std::optional<std::string>(c.por_que));
+        else EXPECT_FALSE(r) << *r;
+    }
+    EXPECT_FALSE(fifo.espero()) << "something opened the FIFO";
+}
+
+// While Default.ts stands in for the profile CONFIG.TXT names, Quit's
+// CONFIG.TXT keeps naming that one; a profile the user chose is written.
+TEST_F(Perfil, ConfigTxtSigueNombrandoElPerfilQueDefaultTsSustituye) {
+    escribe("config.txt", "Gone.ts\r\n");
+    ajustes_perfil().perfil_sustituido = "Gone.ts";
+    ajustes_perfil().archivo_perfil = "Default.ts";
+    graba_config();
+    EXPECT_EQ(lee("config.txt"), "Gone.ts\r\n");
+    ajustes_perfil().archivo_perfil = "MINE.TS";
+    graba_config();
+    EXPECT_EQ(lee("config.txt"), "MINE.TS\r\n");
+}
+
 // The supplied profile with field `i` of line 1 replaced by `valor`.
 std::string perfil_con(const std::string& perfil, std::size_t i, const std::string& valor) {
     std::size_t inicio = 0;
@@ -333,7 +379,7 @@ TEST_F(Perfil, ConfigTxt) {
     }
     escribe("config.txt", "");
     EXPECT_EQ(perfil_de_config(&dano), "Default.ts");
-    EXPECT_NE(dano.find("config.txt names no profile"), std::string::npos) << dano;
+    EXPECT_EQ(dano, "The file " + raiz + "config.txt names no profile: it is empty");
     ajustes_perfil().archivo_perfil = "DEFAULT.TS";
     graba_config();
     EXPECT_EQ(lee("config.txt"), "DEFAULT.TS\r\n");

@@ -57,6 +57,21 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio, cons
     return c;
 }
 
+void EnHogarPropio::SetUp() {
+    if (!en_hogar_propio()) return;
+    programa();
+    al_arrancar_ = mensajes_dichos();
+    dialogos().calls.clear();
+    if (a_punto) ProgramaTest::SetUp();
+}
+
+int EnHogarPropio::vuelta() {
+    const char* v = std::getenv(kVuelta);
+    return v ? std::atoi(v) : 0;
+}
+
+std::string EnHogarPropio::hogar() { return std::getenv("HOME"); }
+
 ::testing::AssertionResult aprobada(const Corrida& c) {
     if (c.salida != 0) return ::testing::AssertionFailure() << "exit " << c.salida << "\n" << c.texto;
     if (c.texto.find("[  PASSED  ] 1 test") == std::string::npos)

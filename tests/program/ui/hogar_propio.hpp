@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "program/ui/programa_prueba.hpp"
 
 namespace vt::program::prueba {
 
@@ -40,5 +43,20 @@ Corrida corre_en_hogar(const std::string& hogar, const std::string& inicio, cons
 
 // The run ended by itself, with exit 0 and its one test passed.
 ::testing::AssertionResult aprobada(const Corrida& c);
+
+// Base of the tests that start the program again under a home of their
+// own: in the test run nothing is started; in the run under the home the
+// program starts, what its start said is kept, and (unless a test asks for
+// less, a_punto false) the test begins from the state a fresh start gives.
+class EnHogarPropio : public ProgramaTest {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override;
+    // Which start of the home this run is (kVuelta).
+    static int vuelta();
+    static std::string hogar();
+    bool a_punto = true;
+    std::vector<std::string> al_arrancar_;  // what the start said
+};
 
 } // namespace vt::program::prueba

@@ -210,6 +210,13 @@ data::EntradaCliente nacido_en_zurich(const std::string& apellido, const std::st
                    "Switzerland");
 }
 
+std::vector<std::string> mensajes_dichos() {
+    std::vector<std::string> r;
+    for (const auto& c : dialogos().calls)
+        if (!c.is_input && !c.is_file) r.push_back(c.text);
+    return r;
+}
+
 bool en_hogar_propio() {
     const char* home = std::getenv("HOME");
     return !std::getenv("XDG_DATA_HOME") && home && std::string(home).rfind(prefijo_hogar_propio, 0) == 0;

@@ -147,6 +147,9 @@ bool activa_evento(const std::string& evento);
 
 // The next modal QDialog that opens is accepted (true) or rejected.
 void responde_modal(bool acepta);
+// The texts of the message boxes dialogos() answered since its record was
+// last emptied (input and file boxes left out).
+std::vector<std::string> mensajes_dichos();
 
 // Child windows.
 platform::ui::ChildWindow* activa();

@@ -125,14 +125,6 @@ void responde_nombre(const std::string& escrito, bool& abierta) {
     t->start();
 }
 
-// The texts of the messages shown since the test began.
-std::vector<std::string> mensajes_dichos() {
-    std::vector<std::string> r;
-    for (const auto& c : dialogos().calls)
-        if (!c.is_input && !c.is_file) r.push_back(c.text);
-    return r;
-}
-
 std::string leido_de(const std::string& archivo) {
     try {
         return text::read_file(archivo);
@@ -494,20 +486,8 @@ std::string sin_base(std::string perfil) {
 // cl_bases/, come back at every start; a database gone at the next start is
 // named and the supplied one listed instead; a new database typed with a
 // letter Windows-1252 lacks bears that letter.
-class VueltaHogarJurgen : public ProgramaTest {
+class VueltaHogarJurgen : public EnHogarPropio {
 protected:
-    static void SetUpTestSuite() {}
-    void SetUp() override {
-        if (!en_hogar_propio()) return;
-        programa();
-        al_arrancar_ = mensajes_dichos();
-        ProgramaTest::SetUp();
-    }
-    static int vuelta() {
-        const char* v = std::getenv(kVuelta);
-        return v ? std::atoi(v) : 0;
-    }
-    static std::string hogar() { return std::getenv("HOME"); }
     static std::string akten() { return hogar() + "/Akten/kunden.mdb"; }
     static std::string kopie() { return hogar() + "/O'Brien Akten/kopie d'Anna.mdb"; }
     static std::string bases() { return platform::folders().databases_folder; }
@@ -533,7 +513,6 @@ protected:
     void tercera();
     void cuarta();
     void quinta();
-    std::vector<std::string> al_arrancar_;  // what the start said
 };
 
 TEST_F(VueltaHogarJurgen, WhatTheUserNamedComesBackAtTheNextStarts) {
@@ -661,8 +640,9 @@ void VueltaHogarJurgen::tercera() {
 void VueltaHogarJurgen::cuarta() {
     ASSERT_EQ(al_arrancar_.size(), 1u) << testing::PrintToString(al_arrancar_);
     EXPECT_NE(al_arrancar_[0].find(text::shown_path(akten())), std::string::npos) << al_arrancar_[0];
-    EXPECT_NE(al_arrancar_[0].find("the supplied client database " + text::shown_path(bases() + "clients.mdb") +
-                                   " is opened instead"),
+    // One sentence for what is wrong, one for what is done instead.
+    EXPECT_NE(al_arrancar_[0].find(" that the user profile names is not there.\r\n  The supplied client database " +
+                                   text::shown_path(bases() + "clients.mdb") + " is opened instead."),
               std::string::npos)
         << al_arrancar_[0];
     datos_en(bases() + "clients.mdb");
