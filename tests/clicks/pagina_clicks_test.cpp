@@ -1,6 +1,7 @@
 #include "clicks/entorno.hpp"
 
 #include "clicks/pagina_clicks.hpp"
+#include "drawing/rueda.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -36,6 +37,8 @@ protected:
     }
     double p1[61] = {}, p2[61] = {};
     std::string m1[61], m2[61];
+    // The page's wheel on the preview canvas.
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(drawing::rueda_clicks_papel, 18000, 12000, 0);
 };
 
 TEST_F(PaginaClicks, PosicionYSector) {
@@ -60,7 +63,7 @@ TEST_F(PaginaClicks, PosicionYSector) {
 
 TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     m2[10] = "r";
-    pr_texto(lienzo, persona_1(), persona_2(false), false, 11, 25, 25);
+    pr_texto(lienzo, persona_1(), persona_2(false), false, 11, g);
     ASSERT_EQ(en(lienzo, 500).size(), 1u);
     EXPECT_EQ(en(lienzo, 500)[0].text, "Clicks Chart");
     EXPECT_EQ(en(lienzo, 500)[0].x1, 250);
@@ -86,7 +89,7 @@ TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     m1[10] = "r";
     platform::RecordingSurface otra(1200, 800);
     otra.set_scale(0, 0, 18000, 12000);
-    pr_texto(otra, persona_1(), persona_2(false), false, 11, 25, 25);
+    pr_texto(otra, persona_1(), persona_2(false), false, 11, g);
     EXPECT_EQ(en(otra, 2000 + 200 * 10)[1].text, " 5\xB0 3' 7R  ");
 }
 
@@ -107,7 +110,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
         s.set_scale(0, 0, 18000, 12000);
         PersonaClicks i = persona_1();
         i.casas = c.casas_1;
-        pr_texto(s, i, persona_2(c.casas_2), c.superpuesta, 11, 25, 25);
+        pr_texto(s, i, persona_2(c.casas_2), c.superpuesta, 11, g);
         std::vector<std::string> vistos;
         for (const auto& p : s.of_kind(Primitive::Kind::Text))
             if (std::find(c.textos.begin(), c.textos.end(), p.text) != c.textos.end()) vistos.push_back(p.text);
@@ -117,7 +120,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
     settings::ajustes_orbes().factor_orbe = 1;
     platform::RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);
-    pr_texto(s, persona_1(), persona_2(true), false, 11, 25, 25);
+    pr_texto(s, persona_1(), persona_2(true), false, 11, g);
     double y_cabecera = 0, y_clase = 0;
     for (const auto& p : s.of_kind(Primitive::Kind::Text)) {
         if (p.text == "ZURICH") y_cabecera = p.y1;
