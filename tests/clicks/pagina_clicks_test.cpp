@@ -6,6 +6,11 @@
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace vt::clicks::prueba {
 namespace {
 
@@ -128,6 +133,47 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
     }
     EXPECT_GT(y_clase, y_cabecera);
     EXPECT_LT(y_clase - y_cabecera, 300);
+}
+
+// A long name of either person breaks at blanks short of the wheel's
+// labels, and what follows it moves down by the line it adds: on a page the
+// size of a printer's (11 x 7.5 inches), smaller than the preview's while
+// the letters keep their size.
+TEST_F(PaginaClicks, UnNombreLargoSeParteAntesDeLaRuedaYLoDemasBaja) {
+    const double W = 15840, H = 10800;
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(drawing::rueda_clicks_papel, W, H, 0);
+    const std::string largo = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO\r12/07/1968\rN 47/E 8\rZURICH";
+    for (const bool es_o : {false, true}) {
+        SCOPED_TRACE(es_o ? "O" : "I");
+        PersonaClicks i = persona_1(), o = persona_2(true);
+        (es_o ? o : i).rotulo = (es_o ? "(O)-" : "(I)-") + largo;
+        platform::RecordingSurface s(int(W / 15), int(H / 15));
+        s.set_scale(0, 0, W, H);
+        pr_texto(s, i, o, false, 11, g);
+        const auto textos = s.of_kind(Primitive::Kind::Text);
+        // The labels reach 40 units past the outer circle.
+        const double r = g.radio_carta + 40 * g.unidad;
+        double y_nombre = -1, y_clase = -1, y_fila = -1;
+        for (std::size_t k = 0; k < textos.size(); ++k) {
+            const Primitive& t = textos[k];
+            // Half an em a character on this surface.
+            const double fin = t.x1 + 0.5 * t.font.size * 20 * double(t.text.size());
+            const double dy = std::fabs(g.centro_y - (t.y1 + s.text_height()));
+            if (dy < r) EXPECT_LT(fin, g.centro_x - std::sqrt(r * r - dy * dy)) << t.text;
+            if (y_nombre < 0 && t.text.find("FUENTE") != std::string::npos) {
+                y_nombre = t.y1;
+                // Broken at a blank: the next line ends the name.
+                EXPECT_EQ(t.text.find("CONSUELO"), std::string::npos) << t.text;
+                ASSERT_LT(k + 1, textos.size());
+                EXPECT_TRUE(textos[k + 1].text.ends_with("CONSUELO")) << textos[k + 1].text;
+            }
+            if (y_nombre >= 0 && y_clase < 0 && t.text.rfind(" Radix House", 0) == 0) y_clase = t.y1;
+            if (y_clase >= 0 && y_fila < 0 && t.text == "P1 ") y_fila = t.y1;
+        }
+        ASSERT_GE(y_nombre, 0);
+        EXPECT_GT(y_clase, y_nombre);
+        EXPECT_GT(y_fila, y_clase);
+    }
 }
 
 TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {

@@ -6,7 +6,9 @@
 //     surface the user sees (a panel that scrolls counts whole);
 //   - every label, button, option, frame title and column header shows its
 //     whole text at its font, and no two visible texts lie over each other;
-//   - every primitive of a page inside the page.
+//   - every primitive of a page inside the page;
+//   - no stroke of a page through the texts a test names (its name, header
+//     and titles), on a printer that keeps each stroke's path.
 // Each check returns the faults it found, one line each, empty when none.
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
