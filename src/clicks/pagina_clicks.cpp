@@ -80,12 +80,25 @@ void lista(Surface& s, const PersonaClicks& p, int n, double x, double y0, doubl
 }
 
 // The page's title at 10u, then the first header from y_cabeza (print
-// units) on and the good-will line under it, in black.
-void titulo_y_cabecera(Surface& s, const char* titulo, const std::string& encabezado, double u, double y_cabeza) {
+// units) on, its name short of the wheel `rueda` (none: no wheel), and the
+// good-will line under it, in black.
+void titulo_y_cabecera(Surface& s, const char* titulo, const std::string& encabezado, double u, double y_cabeza,
+                       const drawing::GeometriaCarta* rueda = nullptr) {
     s.set_fore_color(Color(settings::ajustes_colores().color_negro));
-    drawing::titulo_pagina(
-        s, {.x = 10, .texto = titulo, .reubicada = false, .y_cabeza = y_cabeza, .encabezado = &encabezado}, u, "", "",
-        encabezado);
+    drawing::titulo_pagina(s,
+                           {.x = 10,
+                            .texto = titulo,
+                            .reubicada = false,
+                            .y_cabeza = y_cabeza,
+                            .encabezado = &encabezado,
+                            .rueda = rueda},
+                           u, "", "", encabezado);
+}
+
+// The person's list under what the page printed last, from y0 on where
+// there is room.
+void lista_bajo(Surface& s, const PersonaClicks& p, int n, double x, double y0, double paso) {
+    lista(s, p, n, x, std::max(y0, s.current_y() - paso), paso);
 }
 
 } // namespace
@@ -107,21 +120,21 @@ void posiciones_cli(Surface& caja, const PersonaClicks& p, int n, double ey, con
     lista(caja, p, n, 1, ey * 5, ey * 10, false);
 }
 
-void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta, int n, double u,
-              double ey) {
-    const double x = 10 * u;
-    titulo_y_cabecera(s, superpuesta ? "Overlapping of Charts" : "Clicks Chart", i.rotulo, u, 35);
+void pr_texto(Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta, int n,
+              const drawing::GeometriaCarta& g) {
+    const double u = g.unidad, x = 10 * u, paso = 8 * g.escala_y;
+    titulo_y_cabecera(s, superpuesta ? "Overlapping of Charts" : "Clicks Chart", i.rotulo, u, 35, &g);
     s.set_current_x(x);
     s.print(i.casas ? " Radix House" : " Nodal House");
-    lista(s, i, n, x, 80 * u, 8 * ey);
+    lista_bajo(s, i, n, x, 80 * u, paso);
 
     s.set_font_size(10);
-    s.set_current_y(190 * u);
-    drawing::imprime_encabezado(s, o.rotulo, x);
+    s.move_to(x, std::max(190 * u, s.current_y()));
+    drawing::imprime_encabezado(s, o.rotulo, x, drawing::ancho_cabeza(s, o.rotulo, x, 0, &g, u, 0));
     s.set_font_size(9);
     s.set_current_x(x);
     s.print(o.casas ? " Radix House " : " Nodal House");
-    lista(s, o, n, x, 230 * u, 8 * ey);
+    lista_bajo(s, o, n, x, 230 * u, paso);
 }
 
 void pr_texto_cli(Surface& s, const std::string& titulo, const std::string& encabezado, const PersonaClicks& casas,

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace vt::platform { class Surface; }
+namespace vt::drawing { struct GeometriaCarta; }
 
 namespace vt::clicks {
 
@@ -32,11 +33,13 @@ void posiciones_cli(platform::Surface& caja, const PersonaClicks& p, int n_punto
 void pr_texto_cli(platform::Surface& s, const std::string& titulo, const std::string& encabezado,
                   const PersonaClicks& casas, const PersonaClicks& nodal, int n_puntos, double u, double escala_y);
 
-// The page's title block and both lists, from x = 10u: the title at 20u,
-// I's header from 35u, I's list at 80u + 8 k escala_y, O's header from 190u,
-// O's list at 230u + 8 k escala_y.
+// The page's title block and both lists beside the wheel `g` (u its print
+// unit), from x = 10u: the title at 20u, I's header from 35u, I's list at
+// 80u + 8 k escala_y, O's header from 190u, O's list at 230u + 8 k
+// escala_y; each name broken short of the wheel, what follows it lower by
+// the lines it adds.
 void pr_texto(platform::Surface& s, const PersonaClicks& i, const PersonaClicks& o, bool superpuesta,
-              int n_puntos, double u, double escala_y);
+              int n_puntos, const drawing::GeometriaCarta& g);
 
 // The window's caption for the two chart names, each whole.
 std::string titulo_clicks(bool superpuesta, const std::string& nombre_1, const std::string& nombre_2);

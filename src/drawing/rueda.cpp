@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -799,6 +800,50 @@ double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double
     return dy < r ? std::max(g.centro_x - std::sqrt(r * r - dy * dy) - x, 0.0) : 0.0;
 }
 
+namespace {
+// A header's first line, the chart's name; a caption of one line is the name.
+std::string nombre_de_cabeza(const std::string& cabeza) {
+    return cabeza.find('\r') == std::string::npos ? cabeza : nombre_encabezado(cabeza);
+}
+// The lines a name takes at a width (0: one, unbroken).
+int lineas_de(Surface& s, const std::string& nombre, double ancho, int lineas) {
+    return ancho > 0 ? int(lineas_en_ancho(s, nombre, ancho, lineas).size()) : 1;
+}
+} // namespace
+
+double ancho_cabeza(Surface& s, const std::string& cabeza, double x, double limite, const GeometriaCarta* g,
+                    double u, int lineas) {
+    if (!g) return limite;
+    const std::string nombre = nombre_de_cabeza(cabeza);
+    const double y = s.current_y(), h = s.text_height();
+    constexpr double cualquiera = std::numeric_limits<double>::infinity();
+    const double tope = limite > 0 ? limite : cualquiera;
+    // Beside n lines of the name: the wheel comes nearest at the line
+    // nearest its centre.
+    const auto ancho_en = [&](int n) {
+        const double a = ancho_junto_rueda(*g, x, std::clamp(g->centro_y, y + h, y + n * h), u);
+        return a > 0 ? std::min(a, tope) : tope;
+    };
+    double ancho = ancho_en(1);
+    // Narrower, the name may take more lines, which come nearer the wheel.
+    for (int k = 0; k < 8; ++k) {
+        const double otro = ancho_en(lineas_de(s, nombre, ancho == cualquiera ? 0 : ancho, lineas));
+        if (otro >= ancho) break;
+        ancho = otro;
+    }
+    return ancho == cualquiera ? 0 : ancho;
+}
+
+LugarCabeza cabeza_sobre(Surface& s, const std::string& cabeza, double y, double ancho, int lineas, double fondo) {
+    const double h = s.text_height();
+    // A quarter line clear of the drawing.
+    const double alto = fondo - 0.25 * h - s.scale_top();
+    const int n = lineas_de(s, nombre_de_cabeza(cabeza), ancho, lineas) + 3;
+    if (n * h <= alto) return {std::min(y, s.scale_top() + alto - n * h), lineas};
+    const int caben = std::max(1, int(std::floor(alto / h)) - 3);
+    return {s.scale_top(), lineas > 0 ? std::min(lineas, caben) : caben};
+}
+
 double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::string& tipo,
                    const std::string& lugar, const std::string& encabezado) {
     const auto& a = settings::ajustes_fuentes();
@@ -846,25 +891,38 @@ double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::str
         // Each header names its chart whole, its first line broken at blanks
         // where it would reach the wheel's labels or a second header beside it.
         const double margen = s.text_width("  ");
-        double ancho = junto_rueda(x_cabeza, s.current_y() + s.text_height());
+        double limite = 0;
         // Within the page, or short of the signature beside it.
         const double fin = (t.fin_cabeza > 0 ? t.fin_cabeza : 1) * s.scale_width() - x_cabeza - margen;
-        if (fin > 0 && !t.encabezado_2) ancho = ancho > 0 ? std::min(ancho, fin) : fin;
-        double ancho_2 = 0;
-        if (t.encabezado_2 && !(t.y_cabeza_2 > 0)) {
+        if (fin > 0 && !t.encabezado_2) limite = fin;
+        double limite_2 = 0;
+        if (t.encabezado_2) {
             const double x_2 = t.x_cabeza_2 * u;
-            const double hueco = x_2 - x_cabeza - margen;
-            if (hueco > 0) ancho = ancho > 0 ? std::min(ancho, hueco) : hueco;
-            // The second as wide as the first has, within the page.
-            const double fin = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width();
-            ancho_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin - x_2 - margen);
+            const double fin_2 = (t.fin_cabeza_2 > 0 ? t.fin_cabeza_2 : 1) * s.scale_width() - x_2 - margen;
+            if (!(t.y_cabeza_2 > 0)) {
+                const double hueco = x_2 - x_cabeza - margen;
+                if (hueco > 0) limite = limite > 0 ? std::min(limite, hueco) : hueco;
+                // The second as wide as the first has, within the page.
+                limite_2 = std::min(hueco > 0 ? hueco : s.scale_width(), fin_2);
+            } else {
+                limite_2 = fin_2;
+            }
+            limite_2 = std::max(limite_2, 0.0);
         }
-        imprime_encabezado(s, cabeza, x_cabeza, ancho, t.lineas_nombre);
+        double ancho = ancho_cabeza(s, cabeza, x_cabeza, limite, t.rueda, u, t.lineas_nombre);
+        int lineas = t.lineas_nombre;
+        if (t.fondo_cabeza > 0) {
+            const LugarCabeza l = cabeza_sobre(s, cabeza, y_cabeza, ancho, lineas, t.fondo_cabeza);
+            s.set_current_y(l.y);
+            lineas = l.lineas;
+        }
+        imprime_encabezado(s, cabeza, x_cabeza, ancho, lineas);
         fondo = s.current_y();
         if (t.encabezado_2) {
             x_ultima = t.x_cabeza_2 * u;
             s.set_current_y((t.y_cabeza_2 > 0 ? t.y_cabeza_2 : t.y_cabeza) * u);
-            imprime_encabezado(s, *t.encabezado_2, x_ultima, std::max(ancho_2, 0.0));
+            imprime_encabezado(s, *t.encabezado_2, x_ultima,
+                               ancho_cabeza(s, *t.encabezado_2, x_ultima, limite_2, t.rueda, u, 0));
             fondo = std::max(fondo, s.current_y());
         }
     }

@@ -144,6 +144,10 @@ struct TituloPagina {
     // blank with an ellipsis (a block with fixed lines below it); 0: as many
     // as it takes.
     int lineas_nombre = 0;
+    // The drawing's top below the first header (scale units; 0: none): the
+    // header's lines end above it, the block rising toward the page's top
+    // where they would reach it.
+    double fondo_cabeza = 0;
     // "Good Will Aspects": under the title, else on a line of its own at
     // (x, y_good_will) when that is given, else under the last header at its x.
     bool good_will_bajo_titulo = false;
@@ -371,6 +375,26 @@ double titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, cons
 // The width a text from x, its lines down to `fondo`, has beside the wheel
 // `g` before it reaches the wheel's labels (u: the print unit); 0: any.
 double ancho_junto_rueda(const GeometriaCarta& g, double x, double fondo, double u);
+
+// The width a header (`cabeza`, its four lines) has from the surface's
+// current line at x, in its current font: `limite` (0: any), and short of
+// the wheel `g` (none: no wheel) beside the lines its name takes there,
+// broken at that width onto at most `lineas` lines (0: as many as it takes).
+// 0: any width.
+double ancho_cabeza(platform::Surface& s, const std::string& cabeza, double x, double limite,
+                    const GeometriaCarta* g, double u, int lineas);
+
+// Where a header (`cabeza`, its four lines) `ancho` wide (0: any) starts so
+// that its lines end above `fondo`, in the surface's current font: at y when
+// they do, higher toward the page's top when not; and the lines its name may
+// take (`lineas`, 0 as many as it takes), fewer where even the page's top
+// leaves no room for them.
+struct LugarCabeza {
+    double y = 0;
+    int lineas = 0;
+};
+LugarCabeza cabeza_sobre(platform::Surface& s, const std::string& cabeza, double y, double ancho, int lineas,
+                         double fondo);
 
 // The title at (20u, 20u), broken onto more lines short of the header; the
 // header on the right from (300u, 18u), its lines short of the signature,

@@ -251,8 +251,11 @@ MedidasCuadrantes dibuja_cuadrantes(Surface& s, drawing::Destino d, const FormaC
 
 void titulo_cuadrantes(Surface& s, const std::string& tipo, const std::string& encabezado) {
     const std::string titulo = "Dynamic Quadrants for " + tipo + " Chart";
-    drawing::titulo_pagina(s, drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado), drawing::unidad_papel, "",
-                           "", encabezado);
+    // The name on as many lines as it takes, the header's lines above the
+    // diagram's frame on the page's own height.
+    drawing::TituloPagina t = drawing::titulo_cabeza_derecha(titulo.c_str(), encabezado, 0);
+    t.fondo_cabeza = s.scale_top() + cuadrantes_papel.y_marco[0] * s.scale_height();
+    drawing::titulo_pagina(s, t, drawing::unidad_papel, "", "", encabezado);
 }
 
 } // namespace vt::energy

@@ -57,7 +57,8 @@ MedidasCuadrantes dibuja_cuadrantes(platform::Surface& s, drawing::Destino d, co
                                     const double* posiciones);
 
 // The page's title block: "Dynamic Quadrants for <kind> Chart" and the
-// header's four lines at (7500, 450).
+// header's four lines at (7500, 450), or higher where a name broken onto
+// more lines would reach the diagram's frame.
 void titulo_cuadrantes(platform::Surface& s, const std::string& tipo_carta, const std::string& encabezado);
 
 } // namespace vt::energy

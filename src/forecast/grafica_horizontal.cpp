@@ -8,6 +8,7 @@
 #include "drawing/glifos.hpp"
 #include "drawing/glifos_codigos.hpp"
 #include "drawing/pagina.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/color.hpp"
 #include "platform/surface.hpp"
 #include "platform/text.hpp"
@@ -309,9 +310,14 @@ void titulo_transitos(Surface& s, const drawing::EstadoCarta& c, double u, const
     s.set_current_x(160 * u);
     s.print(texto_periodo(p));
     s.set_font_size(10);
-    s.set_current_y(20 * u);
-    // The name breaks at blanks short of the title beside it.
-    drawing::imprime_encabezado(s, c.encabezado_carta, 20 * u, 140 * u - s.text_width("  "));
+    // The name breaks at blanks short of the title beside it; the lines end
+    // above the graph's top and the year marks 4u over it, which the page's
+    // height sets while the letters keep their size.
+    const double ancho = 140 * u - s.text_width("  ");
+    const double tope = marco_horizontal(s.scale_width(), s.scale_height(), 1, true).y_tope - 4 * u;
+    const drawing::LugarCabeza l = drawing::cabeza_sobre(s, c.encabezado_carta, 20 * u, ancho, 0, tope);
+    s.set_current_y(l.y);
+    drawing::imprime_encabezado(s, c.encabezado_carta, 20 * u, ancho, l.lineas);
 }
 
 void copyri_arriba1(Surface& s) {

@@ -3,7 +3,9 @@
 #include "charts/entorno.hpp"
 
 #include "charts/casas_nodal.hpp"
+#include "charts/casas_rueda.hpp"
 #include "drawing/carta_estado.hpp"
+#include "drawing/rueda.hpp"
 #include "platform/print_target.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_orbes.hpp"
@@ -59,7 +61,8 @@ TEST_F(CasasNodal, PageTitleBlock) {
         settings::ajustes_orbes().factor_orbe = factor;
         platform::RecordingSurface s(1200, 800);
         s.set_scale(0, 0, 18000, 12000);
-        texto_pagina_carta(s, "Nodal Chart", 25, vt::drawing::carta_en_vigor());
+        texto_pagina_carta(s, "Nodal Chart", drawing::geometria_rueda(rueda_papel(true, false), 18000, 12000, 0),
+                           vt::drawing::carta_en_vigor());
         const auto t = s.of_kind(Primitive::Kind::Text);
         ASSERT_GE(t.size(), 5u);
         EXPECT_EQ(t[0].text, "Nodal Chart");

@@ -1,9 +1,15 @@
 #include "clicks/entorno.hpp"
 
 #include "clicks/pagina_clicks.hpp"
+#include "drawing/rueda.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace vt::clicks::prueba {
 namespace {
@@ -36,6 +42,8 @@ protected:
     }
     double p1[61] = {}, p2[61] = {};
     std::string m1[61], m2[61];
+    // The page's wheel on the preview canvas.
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(drawing::rueda_clicks_papel, 18000, 12000, 0);
 };
 
 TEST_F(PaginaClicks, PosicionYSector) {
@@ -60,7 +68,7 @@ TEST_F(PaginaClicks, PosicionYSector) {
 
 TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     m2[10] = "r";
-    pr_texto(lienzo, persona_1(), persona_2(false), false, 11, 25, 25);
+    pr_texto(lienzo, persona_1(), persona_2(false), false, 11, g);
     ASSERT_EQ(en(lienzo, 500).size(), 1u);
     EXPECT_EQ(en(lienzo, 500)[0].text, "Clicks Chart");
     EXPECT_EQ(en(lienzo, 500)[0].x1, 250);
@@ -86,7 +94,7 @@ TEST_F(PaginaClicks, ElBloqueDelTituloEnLaPaginaPrevia) {
     m1[10] = "r";
     platform::RecordingSurface otra(1200, 800);
     otra.set_scale(0, 0, 18000, 12000);
-    pr_texto(otra, persona_1(), persona_2(false), false, 11, 25, 25);
+    pr_texto(otra, persona_1(), persona_2(false), false, 11, g);
     EXPECT_EQ(en(otra, 2000 + 200 * 10)[1].text, " 5\xB0 3' 7R  ");
 }
 
@@ -107,7 +115,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
         s.set_scale(0, 0, 18000, 12000);
         PersonaClicks i = persona_1();
         i.casas = c.casas_1;
-        pr_texto(s, i, persona_2(c.casas_2), c.superpuesta, 11, 25, 25);
+        pr_texto(s, i, persona_2(c.casas_2), c.superpuesta, 11, g);
         std::vector<std::string> vistos;
         for (const auto& p : s.of_kind(Primitive::Kind::Text))
             if (std::find(c.textos.begin(), c.textos.end(), p.text) != c.textos.end()) vistos.push_back(p.text);
@@ -117,7 +125,7 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
     settings::ajustes_orbes().factor_orbe = 1;
     platform::RecordingSurface s(1200, 800);
     s.set_scale(0, 0, 18000, 12000);
-    pr_texto(s, persona_1(), persona_2(true), false, 11, 25, 25);
+    pr_texto(s, persona_1(), persona_2(true), false, 11, g);
     double y_cabecera = 0, y_clase = 0;
     for (const auto& p : s.of_kind(Primitive::Kind::Text)) {
         if (p.text == "ZURICH") y_cabecera = p.y1;
@@ -125,6 +133,47 @@ TEST_F(PaginaClicks, ClasesDeCartaYGoodWill) {
     }
     EXPECT_GT(y_clase, y_cabecera);
     EXPECT_LT(y_clase - y_cabecera, 300);
+}
+
+// A long name of either person breaks at blanks short of the wheel's
+// labels, and what follows it moves down by the line it adds: on a page the
+// size of a printer's (11 x 7.5 inches), smaller than the preview's while
+// the letters keep their size.
+TEST_F(PaginaClicks, UnNombreLargoSeParteAntesDeLaRuedaYLoDemasBaja) {
+    const double W = 15840, H = 10800;
+    const drawing::GeometriaCarta g = drawing::geometria_rueda(drawing::rueda_clicks_papel, W, H, 0);
+    const std::string largo = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO\r12/07/1968\rN 47/E 8\rZURICH";
+    for (const bool es_o : {false, true}) {
+        SCOPED_TRACE(es_o ? "O" : "I");
+        PersonaClicks i = persona_1(), o = persona_2(true);
+        (es_o ? o : i).rotulo = (es_o ? "(O)-" : "(I)-") + largo;
+        platform::RecordingSurface s(int(W / 15), int(H / 15));
+        s.set_scale(0, 0, W, H);
+        pr_texto(s, i, o, false, 11, g);
+        const auto textos = s.of_kind(Primitive::Kind::Text);
+        // The labels reach 40 units past the outer circle.
+        const double r = g.radio_carta + 40 * g.unidad;
+        double y_nombre = -1, y_clase = -1, y_fila = -1;
+        for (std::size_t k = 0; k < textos.size(); ++k) {
+            const Primitive& t = textos[k];
+            // Half an em a character on this surface.
+            const double fin = t.x1 + 0.5 * t.font.size * 20 * double(t.text.size());
+            const double dy = std::fabs(g.centro_y - (t.y1 + s.text_height()));
+            if (dy < r) EXPECT_LT(fin, g.centro_x - std::sqrt(r * r - dy * dy)) << t.text;
+            if (y_nombre < 0 && t.text.find("FUENTE") != std::string::npos) {
+                y_nombre = t.y1;
+                // Broken at a blank: the next line ends the name.
+                EXPECT_EQ(t.text.find("CONSUELO"), std::string::npos) << t.text;
+                ASSERT_LT(k + 1, textos.size());
+                EXPECT_TRUE(textos[k + 1].text.ends_with("CONSUELO")) << textos[k + 1].text;
+            }
+            if (y_nombre >= 0 && y_clase < 0 && t.text.rfind(" Radix House", 0) == 0) y_clase = t.y1;
+            if (y_clase >= 0 && y_fila < 0 && t.text == "P1 ") y_fila = t.y1;
+        }
+        ASSERT_GE(y_nombre, 0);
+        EXPECT_GT(y_clase, y_nombre);
+        EXPECT_GT(y_fila, y_clase);
+    }
 }
 
 TEST_F(PaginaClicks, UnCuerpoApagadoNoTieneFilaYLasDemasSeCierran) {

@@ -6,7 +6,9 @@
 //     surface the user sees (a panel that scrolls counts whole);
 //   - every label, button, option, frame title and column header shows its
 //     whole text at its font, and no two visible texts lie over each other;
-//   - every primitive of a page inside the page.
+//   - every primitive of a page inside the page;
+//   - no stroke of a page through the texts a test names (its name, header
+//     and titles), on a printer that keeps each stroke's path.
 // Each check returns the faults it found, one line each, empty when none.
 #include "platform/ui/child_window.hpp"
 #include "platform/ui/image_surface.hpp"
@@ -29,6 +31,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -305,6 +309,25 @@ inline Fallos rayas_sobre_textos(const EscuchaDibujo& e, const platform::ui::Pai
     return f;
 }
 
+// Whether the segment a-b passes inside r (Liang-Barsky clipping).
+inline bool segmento_en(const QRectF& r, QPointF a, QPointF b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 inline QString sin_atajo(QString t) {
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(QLatin1Char('&'));
@@ -411,6 +434,101 @@ inline Fallos textos_cortados(const QWidget* ventana, int* textos = nullptr) {
                 f.push_back("\"" + a.texto.toStdString() + "\" (" + nombre_de(a.w) + ") over \"" + b.texto.toStdString() +
                             "\" (" + nombre_de(b.w) + ")");
         }
+    return f;
+}
+
+} // namespace vt::test
+
+// --- the printer's page -------------------------------------------------------
+#include "platform/print_target.hpp"
+#include "platform/ui/printer_surface.hpp"
+
+namespace vt::test {
+
+// The printer the pages draw on while it lives, in its place among the
+// print targets: a printer surface of its own (the same metrics, the same
+// PDF), in the orientation the Printer command gives the program's, that
+// keeps each stroke's path as well, which the listener gives only as a box:
+// a line's ends, a box's edges, a circle's or arc's points, in the page's
+// pixels as the listener's boxes are.
+class ImpresoraTrazada : public platform::ui::PrinterSurface {
+public:
+    struct Trazo {
+        std::vector<QPointF> puntos;  // a polyline
+        std::string que;
+    };
+    explicit ImpresoraTrazada(const std::string& carpeta) : PrinterSurface(carpeta) {
+        antes_ = platform::print_state().printer;
+        platform::print_state().printer = [this]() -> platform::Surface& {
+            set_orientation(platform::ui::printer_surface().orientation());
+            return *this;
+        };
+    }
+    ~ImpresoraTrazada() override { platform::print_state().printer = antes_; }
+    ImpresoraTrazada(const ImpresoraTrazada&) = delete;
+    ImpresoraTrazada& operator=(const ImpresoraTrazada&) = delete;
+    std::vector<Trazo> trazos;
+
+protected:
+    void do_line(double x1, double y1, double x2, double y2, const platform::Pen& pen) override {
+        guarda({en_hoja(x1, y1), en_hoja(x2, y2)}, "line");
+        PrinterSurface::do_line(x1, y1, x2, y2, pen);
+    }
+    void do_box(double x1, double y1, double x2, double y2, const platform::Pen& pen, bool filled) override {
+        guarda({en_hoja(x1, y1), en_hoja(x2, y1), en_hoja(x2, y2), en_hoja(x1, y2), en_hoja(x1, y1)}, "box");
+        PrinterSurface::do_box(x1, y1, x2, y2, pen, filled);
+    }
+    void do_point(double x, double y, const platform::Pen& pen) override {
+        guarda({en_hoja(x, y), en_hoja(x, y)}, "point");
+        PrinterSurface::do_point(x, y, pen);
+    }
+    void do_ellipse(const ArcShape& a, const platform::Pen& pen) override {
+        double rx = 0, ry = 0;
+        device_radii(a.r, a.aspect, rx, ry);
+        const QPointF c(to_pixels_x(a.cx), to_pixels_y(a.cy));
+        double inicio = a.full ? 0 : a.start, fin = a.full ? 2 * M_PI : a.end;
+        if (fin <= inicio) fin += 2 * M_PI;
+        // Chords of a few pixels: a ring passing a text's corner shows.
+        const int n = std::max(8, int(std::ceil((fin - inicio) * std::max(rx, ry) / 4)));
+        std::vector<QPointF> p;
+        if (a.pie_start) p.push_back(base_transform().map(c));
+        for (int k = 0; k <= n; ++k) {
+            const double t = inicio + (fin - inicio) * k / n;
+            p.push_back(base_transform().map(QPointF(c.x() + rx * std::cos(t), c.y() - ry * std::sin(t))));
+        }
+        if (a.pie_end) p.push_back(base_transform().map(c));
+        guarda(std::move(p), a.full ? "circle" : "arc");
+        PrinterSurface::do_ellipse(a, pen);
+    }
+
+private:
+    QPointF en_hoja(double x, double y) const { return base_transform().map(QPointF(to_pixels_x(x), to_pixels_y(y))); }
+    void guarda(std::vector<QPointF> p, const char* que) { trazos.push_back({std::move(p), que}); }
+    std::function<platform::Surface&()> antes_;
+};
+
+// The strokes of the page that pass through one of `textos` (its ink box,
+// `holgura` pixels inside its edges).
+inline Fallos trazos_sobre(const ImpresoraTrazada& hoja, const std::vector<EscuchaDibujo::Trazo>& textos,
+                           double holgura = 1.0) {
+    Fallos f;
+    int cruces = 0;
+    for (const EscuchaDibujo::Trazo& t : textos) {
+        const QRectF x = t.extension.adjusted(holgura, holgura, -holgura, -holgura);
+        if (x.isEmpty()) continue;
+        for (const ImpresoraTrazada::Trazo& d : hoja.trazos) {
+            bool cruza = false;
+            for (std::size_t k = 0; k + 1 < d.puntos.size() && !cruza; ++k)
+                cruza = segmento_en(x, d.puntos[k], d.puntos[k + 1]);
+            if (!cruza) continue;
+            QRectF caja(d.puntos.front(), QSizeF(0, 0));
+            for (const QPointF& p : d.puntos) caja = caja.united(QRectF(p, QSizeF(0, 0)));
+            if (++cruces <= 8)
+                f.push_back("a " + d.que + " at " + rect_texto(caja) + " through \"" + t.que + "\" at " +
+                            rect_texto(t.extension));
+        }
+    }
+    if (cruces > 8) f.push_back(std::to_string(cruces - 8) + " more strokes through texts");
     return f;
 }
 

@@ -417,7 +417,8 @@ bool FrmCompuesta::Form_Unload() {
     return true;
 }
 
-void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u) {
+void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, const drawing::GeometriaCarta& g) {
+    const double ey = g.escala_y, u = g.unidad;
     const auto& a = settings::ajustes_orbes();
     auto& c = carta_dibujada();
     const double x0 = 10 * u;
@@ -431,7 +432,8 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
                             .encabezado = &rotulo_1_,
                             .encabezado_2 = &rotulo_2_,
                             .x_cabeza_2 = 10,
-                            .y_cabeza_2 = 85},
+                            .y_cabeza_2 = 85,
+                            .rueda = &g},
                            u, "", "", c.encabezado_carta);
     s.move_to(x0, 160 * u);
     s.print_continue(c.tipo.texto + c.texto_zodiaco);
@@ -462,7 +464,7 @@ void FrmCompuesta::pr_datos_compuesta(platform::Surface& s, double ey, double u)
 
 void FrmCompuesta::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, carta_dibujada(), caption());
-    pr_datos_compuesta(s, g.escala_y, g.unidad);
+    pr_datos_compuesta(s, g);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -76,7 +76,8 @@ private:
     void pone_compuesta(bool interior);
     void dibuja();
     void pagina(platform::Surface& s, drawing::Destino d);
-    void pr_datos_compuesta(platform::Surface& s, double escala_y, double u);
+    // The title, both headers (their names short of the wheel g) and the lists.
+    void pr_datos_compuesta(platform::Surface& s, const drawing::GeometriaCarta& g);
 
     std::unique_ptr<platform::ui::MenuArray> op_, bal_, compu_, comp_;
     QAction* cuadro_ = nullptr;

@@ -197,7 +197,7 @@ drawing::GeometriaCarta Frmclick::pr_graf_cli(platform::Surface& s, drawing::Des
 
 void Frmclick::pagina(platform::Surface& s, drawing::Destino d) {
     const drawing::GeometriaCarta g = pr_graf_cli(s, d);
-    pr_texto(s, persona(1), persona(2), superpuesta_ == "S", kPuntosPareja, 25, g.escala_y);
+    pr_texto(s, persona(1), persona(2), superpuesta_ == "S", kPuntosPareja, g);
     drawing::pie_pagina_pr(s, caption());
 }
 

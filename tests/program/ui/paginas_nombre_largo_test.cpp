@@ -19,9 +19,13 @@
 
 #include <QLabel>
 
+#include <cctype>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt::program::prueba {
@@ -34,20 +38,21 @@ const std::string apellido_largo = "Fuente y Montalvo de Lara";
 const std::string nombre_largo = "Maria Josefa Consuelo";
 const std::string cliente_largo = apellido_largo + ", " + nombre_largo;
 
-// The long client stored in the client database and chosen in DATA ENTRY;
-// the table's windows opened for it while the guard lives.
+// A client stored in the client database and chosen in DATA ENTRY (the
+// long one unless named); the table's windows opened for it while the
+// guard lives.
 class ConClienteLargo {
 public:
-    ConClienteLargo() {
+    explicit ConClienteLargo(const std::string& apellido = apellido_largo, const std::string& nombre = nombre_largo) {
         // The Zurich client's birth, so that the pages differ from its own
         // by the name alone.
-        data::EntradaCliente e = nacido_en_zurich(apellido_largo, nombre_largo);
+        data::EntradaCliente e = nacido_en_zurich(apellido, nombre);
         guardado = data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                        .guardado;
         data::ui::frm_datos().Form_Activate();
         procesa();
-        guardado = guardado && elige_cliente(cliente_largo);
-        cliente_de_ventanas() = cliente_largo;
+        guardado = guardado && elige_cliente(apellido + ", " + nombre);
+        cliente_de_ventanas() = apellido + ", " + nombre;
     }
     ~ConClienteLargo() { cliente_de_ventanas() = cliente_zurich; }
     ConClienteLargo(const ConClienteLargo&) = delete;
@@ -57,44 +62,92 @@ public:
 
 std::string mayusculas(const std::string& s) { return text::to_upper(s); }
 
+// The name read from textos[i] on (which holds its first word at `donde`):
+// whole, broken at blanks, or up to a blank and then an ellipsis ("..." or
+// the one character). Returns the index past its last text, 0 when the
+// texts do not read it; `junto` is what they read.
+std::size_t lee_nombre(const std::vector<Trazo>& textos, std::size_t i, std::size_t donde, const std::string& buscado,
+                       std::string& junto) {
+    junto.clear();
+    for (std::size_t k = i; k < textos.size(); ++k) {
+        std::string parte = k == i ? mayusculas(textos[i].que).substr(donde) : mayusculas(textos[k].que);
+        while (!parte.empty() && parte.back() == ' ') parte.pop_back();
+        junto += (k == i ? "" : " ") + parte;
+        // The rest of a line may follow the name (its label, a date).
+        if (junto.size() >= buscado.size() && junto.compare(0, buscado.size(), buscado) == 0) return k + 1;
+        for (const std::string& elipsis : {std::string("\x85"), std::string("...")}) {
+            if (junto.size() <= elipsis.size() || junto.compare(junto.size() - elipsis.size(), elipsis.size(), elipsis) != 0)
+                continue;
+            std::string leida = junto.substr(0, junto.size() - elipsis.size());
+            while (!leida.empty() && leida.back() == ' ') leida.pop_back();
+            // Cut at a blank: what it shows is the name's first words.
+            if (!leida.empty() && buscado.compare(0, leida.size(), leida) == 0 &&
+                (buscado[leida.size()] == ' ' || buscado[leida.size()] == ','))
+                return k + 1;
+        }
+        if (buscado.compare(0, junto.size(), junto) != 0) break;
+    }
+    return 0;
+}
+
 // Where a page names the client: each text that begins the name (in any
 // case) and the texts after it must read the name whole, broken at blanks,
-// or up to a blank and then an ellipsis ("..." or the one character).
+// or up to a blank and then an ellipsis.
 Fallos nombre_cortado(const std::vector<Trazo>& textos, const std::string& nombre) {
     Fallos f;
     const std::string buscado = mayusculas(nombre);
     const std::string cabeza = buscado.substr(0, buscado.find(' '));
     for (std::size_t i = 0; i < textos.size(); ++i) {
-        const std::string primero = mayusculas(textos[i].que);
-        const std::size_t donde = primero.find(cabeza);
+        const std::size_t donde = mayusculas(textos[i].que).find(cabeza);
         if (donde == std::string::npos) continue;
         std::string junto;
-        bool leido = false;
-        for (std::size_t k = i; k < textos.size() && !leido; ++k) {
-            std::string parte = k == i ? primero.substr(donde) : mayusculas(textos[k].que);
-            while (!parte.empty() && parte.back() == ' ') parte.pop_back();
-            junto += (k == i ? "" : " ") + parte;
-            // The rest of a line may follow the name (its label, a date).
-            if (junto.size() >= buscado.size() && junto.compare(0, buscado.size(), buscado) == 0) {
-                leido = true;
-                break;
-            }
-            for (const std::string& elipsis : {std::string("\x85"), std::string("...")}) {
-                if (junto.size() <= elipsis.size() || junto.compare(junto.size() - elipsis.size(), elipsis.size(), elipsis) != 0)
-                    continue;
-                std::string leida = junto.substr(0, junto.size() - elipsis.size());
-                while (!leida.empty() && leida.back() == ' ') leida.pop_back();
-                // Cut at a blank: what it shows is the name's first words.
-                if (!leida.empty() && buscado.compare(0, leida.size(), leida) == 0 &&
-                    (buscado[leida.size()] == ' ' || buscado[leida.size()] == ','))
-                    leido = true;
-            }
-            if (leido || buscado.compare(0, junto.size(), junto) != 0) break;
-        }
-        if (!leido) f.push_back("\"" + textos[i].que + "\" at " + test::rect_texto(textos[i].extension) +
-                                " does not name " + buscado + " whole: it reads \"" + junto + "\"");
+        if (lee_nombre(textos, i, donde, buscado, junto) == 0)
+            f.push_back("\"" + textos[i].que + "\" at " + test::rect_texto(textos[i].extension) +
+                        " does not name " + buscado + " whole: it reads \"" + junto + "\"");
     }
     return f;
+}
+
+// What a page heads itself with: the texts that name the client, the
+// header's lines under the name (at its x, one below the other), and the
+// titles (texts of words in a larger face than the name's, in the page's
+// top fifth). `alto_pagina` in the texts' pixels.
+std::vector<Trazo> cabeceras(const std::vector<Trazo>& textos, const std::string& nombre, double alto_pagina) {
+    std::vector<Trazo> c;
+    const std::string buscado = mayusculas(nombre);
+    const std::string cabeza = buscado.substr(0, buscado.find(' '));
+    double alto_nombre = 0;
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        const std::size_t donde = mayusculas(textos[i].que).find(cabeza);
+        if (donde == std::string::npos) continue;
+        std::string junto;
+        std::size_t fin = lee_nombre(textos, i, donde, buscado, junto);
+        if (fin == 0) continue;
+        c.insert(c.end(), textos.begin() + std::ptrdiff_t(i), textos.begin() + std::ptrdiff_t(fin));
+        alto_nombre = std::max(alto_nombre, textos[i].extension.height());
+        // The date, place and local time lines.
+        const double h = textos[i].extension.height();
+        for (std::size_t k = fin; k < textos.size() && k < fin + 3; ++k) {
+            const QRectF& antes = textos[k - 1].extension;
+            const QRectF& r = textos[k].extension;
+            if (std::abs(r.left() - textos[i].extension.left()) > h || r.top() < antes.top() || r.top() > antes.bottom() + h)
+                break;
+            c.push_back(textos[k]);
+        }
+        i = fin - 1;
+    }
+    for (const Trazo& t : textos) {
+        int letras = 0;
+        bool llano = true;
+        for (unsigned char ch : t.que) {
+            letras += std::isalpha(ch) ? 1 : 0;
+            llano = llano && ch >= 32 && ch < 127;
+        }
+        if (llano && letras >= 3 && alto_nombre > 0 && t.extension.height() >= 1.2 * alto_nombre &&
+            t.extension.top() < 0.2 * alto_pagina)
+            c.push_back(t);
+    }
+    return c;
 }
 
 // The texts among a page's primitives, in their order.
@@ -106,38 +159,45 @@ std::vector<Trazo> textos_de_pagina(const std::vector<Trazo>& trazos) {
 }
 
 
-// The window in front prints its page from `entrada`: no two of its texts
-// share ink, no table rule runs through a text, every primitive lies inside
-// the page, and it names the chart
-// (`nombre`) whole or cut at a blank (when it names the client at all,
-// `debe_nombrar` when it must).
-void pagina_en_orden(const std::string& cual, const std::vector<std::string>& entrada,
-                     const std::string& nombre = cliente_largo, bool debe_nombrar = false) {
+// The window in front prints its page from `entrada` on the printer: no
+// two of its texts share ink, no table rule runs through a text, no stroke
+// through the name, the header's lines or a title, every primitive lies
+// inside the page, and it names the chart (`nombre`) whole or cut at a
+// blank (when it names the client at all, `debe_nombrar` when it must).
+// Returns the page's texts.
+std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<std::string>& entrada,
+                                   const std::string& nombre = cliente_largo, bool debe_nombrar = false) {
     SCOPED_TRACE(cual);
     test::EscuchaDibujo dibujo;
-    auto& hoja = platform::ui::printer_surface();
+    test::ImpresoraTrazada hoja("");
     dialogos().answers = {platform::Answer::Ok};
-    ASSERT_TRUE(elige(entrada)) << cual << ": no entry " << entrada.back();
+    if (!elige(entrada)) {
+        ADD_FAILURE() << cual << ": no entry " << entrada.back();
+        return {};
+    }
     procesa();
     hoja.end_doc();
-    Fallos encima = test::textos_encima(dibujo, hoja);
-    for (const Fallos& m : {test::pagina_fuera(dibujo, hoja),
-                            test::rayas_sobre_textos(dibujo, hoja, 0.25 * hoja.printer().resolution())})
-        encima.insert(encima.end(), m.begin(), m.end());
-    EXPECT_TRUE(encima.empty()) << cual << ":\n" << test::junta(encima);
     std::vector<Trazo> textos;
     for (const Trazo& t : dibujo.trazos)
-        if (t.superficie == &hoja && test::es_texto(t.que)) textos.push_back(t);
+        if (t.superficie == &hoja && test::es_texto(t)) textos.push_back(t);
+    Fallos encima = test::textos_encima(dibujo, hoja);
+    for (const Fallos& m : {test::pagina_fuera(dibujo, hoja),
+                            test::rayas_sobre_textos(dibujo, hoja, 0.25 * hoja.printer().resolution()),
+                            nombre.empty() ? Fallos() : test::trazos_sobre(hoja, cabeceras(textos, nombre, hoja.pixel_height()))})
+        encima.insert(encima.end(), m.begin(), m.end());
+    EXPECT_TRUE(encima.empty()) << cual << ":\n" << test::junta(encima);
     const Fallos cortado = nombre.empty() ? Fallos() : nombre_cortado(textos, nombre);
     EXPECT_TRUE(cortado.empty()) << cual << ":\n" << test::junta(cortado);
     if (debe_nombrar) {
+        const std::string cabeza = mayusculas(nombre.substr(0, nombre.find(' ')));
         bool nombra = false;
-        for (const Trazo& t : textos) nombra = nombra || mayusculas(t.que).find("FUENTE") != std::string::npos;
+        for (const Trazo& t : textos) nombra = nombra || mayusculas(t.que).find(cabeza) != std::string::npos;
         EXPECT_TRUE(nombra) << cual << ": the page does not name the client";
     }
     if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(hoja.pdf_file()))
         std::filesystem::copy_file(hoja.pdf_file(), std::filesystem::path(c) / ("largo-" + test::archivo_de(cual) + ".pdf"),
                                    std::filesystem::copy_options::overwrite_existing);
+    return textos;
 }
 
 using PaginasNombreLargo = ProgramaTest;
@@ -163,6 +223,71 @@ TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {
         ++paginas;
     }
     EXPECT_GT(paginas, 40);
+}
+
+// Both long clients, on every page the windows print, in each orientation
+// a window offers: the name, the header's lines and the titles stay clear
+// of the drawing's rules, lines and glyphs on the printer, whose page is
+// smaller than the preview's while its letters keep their size.
+TEST_F(PaginasNombreLargo, EveryPrintedPageKeepsNameHeaderAndTitleClearOfTheDrawing) {
+    int paginas = 0;
+    for (const auto& [apellido, nombre] : {std::pair<std::string, std::string>{apellido_largo, nombre_largo},
+                                           std::pair<std::string, std::string>{"Oberhollenzer-Winterstein", "Mathilde"}}) {
+        const std::string cliente = apellido + ", " + nombre;
+        for (const VentanaPrograma& v : ventanas_programa()) {
+            if (!v.imprime || v.previa.empty() || v.nombre == "research") continue;
+            std::vector<std::vector<std::string>> entradas{entrada_impresora(v.previa)};
+            // A wheel printed portrait is also printed landscape.
+            if (const std::string e = entradas.front().back(); e.ends_with("- Portrait")) {
+                entradas.push_back(entradas.front());
+                entradas.back().back() = e.substr(0, e.size() - std::string("Portrait").size()) + "Landscape";
+            }
+            // A pair's page heads its clients in two places: the long
+            // client first, then second.
+            for (const std::vector<std::string>& entrada : entradas)
+                for (const bool segundo : {false, true}) {
+                    if (segundo && v.desde != Desde::Grupo) continue;
+                    SCOPED_TRACE(cliente + (segundo ? " second, " : ", ") + v.nombre + ", " + entrada.back());
+                    ProgramaTest::SetUp();
+                    const ConClienteLargo largo(apellido, nombre);
+                    ASSERT_TRUE(largo.guardado);
+                    if (segundo) {
+                        cliente_de_ventanas() = cliente_segundo;
+                        segundo_de_ventanas() = cliente;
+                    }
+                    platform::ui::ChildWindow* w = abre(v);
+                    segundo_de_ventanas() = cliente_segundo;
+                    ASSERT_NE(w, nullptr) << v.nombre;
+                    procesa();
+                    if (v.prepara_previa && !v.prepara_previa(w)) {
+                        ADD_FAILURE() << v.nombre << ": its page could not be prepared";
+                        continue;
+                    }
+                    pagina_en_orden(v.nombre + " " + entrada.back() + " " + apellido + (segundo ? " second" : ""),
+                                    entrada, cliente);
+                    ++paginas;
+                }
+        }
+    }
+    EXPECT_GT(paginas, 80);
+}
+
+// The Dynamic Quadrants page breaks the long name at blanks onto more lines,
+// as the other pages do, rather than cut its first names away.
+TEST_F(PaginasNombreLargo, DynamicQuadrantsPageNamesTheClientWhole) {
+    const ConClienteLargo largo;
+    ASSERT_TRUE(largo.guardado);
+    ASSERT_NE(abre(ventana_programa("dynamic quadrants")), nullptr);
+    procesa();
+    const std::vector<Trazo> textos = pagina_en_orden("dynamic quadrants", {"Print", "Printer"});
+    const std::string buscado = mayusculas(cliente_largo);
+    std::string leido;
+    for (std::size_t i = 0; i < textos.size() && leido.empty(); ++i)
+        if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
+            std::string junto;
+            if (lee_nombre(textos, i, 0, buscado, junto) > 0) leido = junto;
+        }
+    EXPECT_EQ(leido.substr(0, buscado.size()), buscado);
 }
 
 // The technique charts whose kinds are long, and their aspect grids: each

@@ -354,11 +354,16 @@ std::string& cliente_de_ventanas() {
     return c;
 }
 
+std::string& segundo_de_ventanas() {
+    static std::string c = cliente_segundo;
+    return c;
+}
+
 bool pon_grupo() {
     data::ui::FrmDatos& f = data::ui::frm_datos();
     if (!data::clientes().analisis_grupo) f.Command2->click();
     procesa();
-    for (const std::string& c : {cliente_de_ventanas(), cliente_segundo}) {
+    for (const std::string& c : {cliente_de_ventanas(), segundo_de_ventanas()}) {
         if (!elige_cliente(c)) return false;
         f.ssCommand1->click();
         procesa();

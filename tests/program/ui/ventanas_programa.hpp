@@ -77,6 +77,8 @@ platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v);
 // The client the calculation window and the group are opened for: the
 // Zurich client unless a test puts another for its run (and back after it).
 std::string& cliente_de_ventanas();
+// The group's second client: the Madrid client unless a test puts another.
+std::string& segundo_de_ventanas();
 
 // Group analysis on with that client and the second client in the group
 // folder; off again.
