@@ -1715,6 +1715,16 @@ Recordset Database::open_table(std::string_view table) {
 }
 
 Recordset Database::query(const std::string& sql, const std::vector<Value>& params) {
+    return run_query(sql, params, nullptr);
+}
+
+Recordset Database::query_until_failure(const std::string& sql, const std::vector<Value>& params,
+                                        std::string& stopped) {
+    stopped.clear();
+    return run_query(sql, params, &stopped);
+}
+
+Recordset Database::run_query(const std::string& sql, const std::vector<Value>& params, std::string* stopped) {
     const Connection& c = open_conn(conn_);
     Recordset rs;
     rs.impl_ = std::make_unique<Recordset::Impl>();
@@ -1723,10 +1733,15 @@ Recordset Database::query(const std::string& sql, const std::vector<Value>& para
     Statement s(c, sql);
     s.bind(params);
     for (int i = 0; i < s.columns(); ++i) r.def.fields.push_back(field_from_decl(s.column_name(i), s.column_decltype(i)));
-    while (s.step()) {
-        std::vector<Value> row;
-        for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
-        r.rows.push_back(std::move(row));
+    try {
+        while (s.step()) {
+            std::vector<Value> row;
+            for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
+            r.rows.push_back(std::move(row));
+        }
+    } catch (const DatabaseError& e) {
+        if (!stopped) throw;
+        *stopped = e.what();
     }
     return rs;
 }

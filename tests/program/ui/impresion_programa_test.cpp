@@ -54,14 +54,6 @@ Fallos fuera_del_borde(const test::EscuchaDibujo& e, platform::ui::PrinterSurfac
     return f;
 }
 
-// The Printer entry beside a preview entry: "Preview - Portrait" becomes
-// "Printer - Portrait".
-std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
-    std::string& e = previa.back();
-    e.replace(0, std::string("Preview").size(), "Printer");
-    return previa;
-}
-
 // Opens the row's window as a user does, chooses `entrada` (its printer
 // entry), answers the prompt and checks the page; leaves the window. False
 // when the window or its entry did not come up (the failure is added).

@@ -140,13 +140,6 @@ void pagina_en_orden(const std::string& cual, const std::vector<std::string>& en
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-// The Printer entry beside a preview entry.
-std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
-    std::string& e = previa.back();
-    e.replace(0, std::string("Preview").size(), "Printer");
-    return previa;
-}
-
 using PaginasNombreLargo = ProgramaTest;
 
 TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {

@@ -433,4 +433,10 @@ platform::ui::ChildWindow* abre(const VentanaPrograma& v) {
     return desde_w ? abre_desde(v, desde_w) : nullptr;
 }
 
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
+    std::string& e = previa.back();
+    e.replace(0, std::string("Preview").size(), "Printer");
+    return previa;
+}
+
 } // namespace vt::program::prueba

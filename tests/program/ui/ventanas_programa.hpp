@@ -71,6 +71,10 @@ platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
 // when its OK opens the technique chart), or DATA ENTRY for vuelve_a_datos.
 platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v);
 
+// The Printer entry beside a preview entry: "Preview - Portrait" becomes
+// "Printer - Portrait".
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa);
+
 // The client the calculation window and the group are opened for: the
 // Zurich client unless a test puts another for its run (and back after it).
 std::string& cliente_de_ventanas();
