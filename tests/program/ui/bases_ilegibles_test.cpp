@@ -121,10 +121,12 @@ TEST_F(BasesIlegibles, AClientTableWithADamagedPageListsWhatCouldBeReadAndSaysSo
     EXPECT_EQ(m[0].substr(0, dicho.size()), dicho) << m[0];
     EXPECT_NE(m[0].find("malformed"), std::string::npos) << m[0];
     foto("datos_tabla_danada");
-    // What is listed can be chosen.
-    ASSERT_TRUE(elige_cliente(f.DBList1->item(listados / 2)->text().toStdString()));
-    EXPECT_EQ(data::clientes().clave_elegida, f.DBList1->item(listados / 2)->text().toStdString());
-    dichos();
+    // What is listed can be chosen: its record is read whole.
+    const std::string elegido = f.DBList1->item(listados / 2)->text().toStdString();
+    ASSERT_TRUE(elige_cliente(elegido));
+    EXPECT_EQ(dichos(), std::vector<std::string>{});
+    EXPECT_EQ(f.labeldato->text().section('\n', 0, 0).toStdString(), elegido);
+    EXPECT_EQ(f.labeldato->text().section('\n', 1, 1).toStdString(), "05/03/1950G");
     f.Form_Activate();
     procesa();
     EXPECT_EQ(dichos(), std::vector<std::string>{});
