@@ -71,8 +71,12 @@ public:
     Statement(const Connection& c, const std::string& sql_cp1252) : conn_(c) {
         const std::string sql = utf8(sql_cp1252);
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK)
-            fail(c, std::string(sqlite3_errmsg(c.db)) + " in \"" + sql_cp1252 + "\"");
+        if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
+            // The statement is named for a fault in it; a lock or a damaged
+            // file is the file's state, and the user reads no SQL for it.
+            const bool in_sql = sqlite3_errcode(c.db) == SQLITE_ERROR;
+            fail(c, std::string(sqlite3_errmsg(c.db)) + (in_sql ? " in \"" + sql_cp1252 + "\"" : ""));
+        }
         // Only one statement at a time: nothing can ride along after a ";".
         // A refused statement is finalized here: the destructor does not run
         // for a constructor that throws, and a statement left open would keep
