@@ -12,9 +12,7 @@ std::map<std::string, std::string>& avisadas() {
     static std::map<std::string, std::string> m;
     return m;
 }
-} // namespace
 
-namespace {
 void avisa_una_vez(const std::string& ruta, const std::string& texto, const std::string& por_que) {
     if (ruta.empty()) return;  // no database chosen yet: nothing failed
     auto [it, nueva] = avisadas().try_emplace(ruta, por_que);

@@ -48,9 +48,9 @@ std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
     std::vector<std::string> r;
     try {
         Database db = Database::open(ruta);
-        // Not yet read whole (base_leida): the client list read next is
-        // when its table reads whole, so that a table damaged in part is
-        // told once, not at every activation.
+        // Not yet taken as read (base_leida): the client list that follows
+        // is, once its table reads whole, so that a table damaged in part
+        // is told once, not at every activation.
         r = tablas_en_lista(db, nombre_propio);
     } catch (const platform::DatabaseError& e) {
         avisa_base_ilegible(ruta, "its client tables", e.what());
