@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/ui/clientes_lista.hpp"
@@ -29,12 +30,21 @@ namespace fs = std::filesystem;
 
 class BasesIlegibles : public ProgramaTest {
 protected:
+    void SetUp() override {
+        ProgramaTest::SetUp();
+        tabla_inicial = settings::ajustes_perfil().tabla_clientes;
+    }
     void TearDown() override {
-        // The next test finds the supplied database in use again.
-        dialogos().files = {original};
-        elige({"File", "Open Database"});
+        // The next test finds the database and the table of the start in use again.
+        settings::ajustes_perfil().base_actual = original;
+        settings::ajustes_perfil().tabla_clientes = tabla_inicial;
+        data::ui::frm_datos().Form_Activate();
         procesa();
-        for (const std::string& r : hechas) fs::remove(r);
+        // The files go, and what was told of them is forgotten.
+        for (const std::string& r : hechas) {
+            fs::remove(r);
+            data::base_leida(r);
+        }
     }
 
     // The messages shown since the last look.
@@ -57,6 +67,7 @@ protected:
     }
 
     const std::string original = platform::folders().databases_folder + "clients.mdb";
+    std::string tabla_inicial;
     std::vector<std::string> hechas;
 };
 
