@@ -74,7 +74,7 @@ public:
         if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
             // The statement is named for a fault in it; a lock or a damaged
             // file is the file's state, and the user reads no SQL for it.
-            const bool in_sql = sqlite3_errcode(c.db) == SQLITE_ERROR;
+            const bool in_sql = (sqlite3_extended_errcode(c.db) & 0xff) == SQLITE_ERROR;
             fail(c, std::string(sqlite3_errmsg(c.db)) + (in_sql ? " in \"" + sql_cp1252 + "\"" : ""));
         }
         // Only one statement at a time: nothing can ride along after a ";".
