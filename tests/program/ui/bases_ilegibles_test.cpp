@@ -87,9 +87,10 @@ void con_clientes(const std::string& ruta, int n) {
     t.commit();
 }
 
-// Overwrites with random bytes the middle leaf page of the table's b-tree:
-// a child of its root page, far from the file's header and schema.
-void dana_pagina(const std::string& ruta, const std::string& tabla) {
+// Overwrites with random bytes the middle leaf page of the table's b-tree
+// (a child of its root page, far from the file's header and schema), or
+// the root page itself.
+void dana_pagina(const std::string& ruta, const std::string& tabla, bool la_raiz = false) {
     long long raiz = 0, tamano = 0;
     {
         platform::Database db = platform::Database::open(ruta, platform::Database::Access::ReadOnly);
@@ -106,10 +107,11 @@ void dana_pagina(const std::string& ruta, const std::string& tabla) {
     const std::size_t celda = static_cast<std::size_t>(pagina[puntero] << 8 | pagina[puntero + 1]);
     const std::uint32_t hija = static_cast<std::uint32_t>(pagina[celda] << 24 | pagina[celda + 1] << 16 |
                                                           pagina[celda + 2] << 8 | pagina[celda + 3]);
+    const std::uint32_t dada = la_raiz ? static_cast<std::uint32_t>(raiz) : hija;
     std::mt19937 g(20261227);
     std::vector<char> basura(static_cast<std::size_t>(tamano));
     for (char& b : basura) b = static_cast<char>(g());
-    f.seekp((static_cast<long long>(hija) - 1) * tamano);
+    f.seekp((static_cast<long long>(dada) - 1) * tamano);
     f.write(basura.data(), tamano);
 }
 
@@ -142,6 +144,20 @@ TEST_F(BasesIlegibles, AClientTableWithADamagedPageListsWhatCouldBeReadAndSaysSo
     procesa();
     EXPECT_EQ(dichos(), std::vector<std::string>{});
     EXPECT_EQ(f.DBList1->count(), listados);
+}
+
+// The table's root page overwritten: no client can be read, and that is told.
+TEST_F(BasesIlegibles, AClientTableWhoseRootPageIsDamagedListsNoneAndSaysWhy) {
+    const std::string ruta = nueva("ra\xC3\xADz.mdb");
+    con_clientes(ruta, 5000);
+    dana_pagina(ruta, "Clients", true);
+    abre(ruta);
+    EXPECT_EQ(data::ui::frm_datos().DBList1->count(), 0);
+    const std::vector<std::string> m = dichos();
+    ASSERT_EQ(m.size(), 1u) << (m.empty() ? "" : m[0]);
+    const std::string dicho =
+        "The database " + text::shown_path(ruta) + " cannot be read, so the clients of the table Clients cannot be shown:\r\n";
+    EXPECT_EQ(m[0].substr(0, dicho.size()), dicho) << m[0];
 }
 
 // A database without client tables, or with tables of another kind only:
