@@ -343,6 +343,12 @@ const VentanaPrograma& ventana_programa(const std::string& nombre) {
     throw std::out_of_range("no window " + nombre + " in the table");
 }
 
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
+    std::string& e = previa.back();
+    e.replace(0, std::string("Preview").size(), "Printer");
+    return previa;
+}
+
 std::string& cliente_de_ventanas() {
     static std::string c = cliente_zurich;
     return c;
@@ -431,12 +437,6 @@ platform::ui::ChildWindow* abre_desde(const VentanaPrograma& v, platform::ui::Ch
 platform::ui::ChildWindow* abre(const VentanaPrograma& v) {
     platform::ui::ChildWindow* desde_w = abre_abridor(v);
     return desde_w ? abre_desde(v, desde_w) : nullptr;
-}
-
-std::vector<std::string> entrada_impresora(std::vector<std::string> previa) {
-    std::string& e = previa.back();
-    e.replace(0, std::string("Preview").size(), "Printer");
-    return previa;
 }
 
 } // namespace vt::program::prueba

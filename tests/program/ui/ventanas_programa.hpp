@@ -55,6 +55,9 @@ struct VentanaPrograma {
 
 const std::vector<VentanaPrograma>& ventanas_programa();
 const VentanaPrograma& ventana_programa(const std::string& nombre);
+// The Printer entry beside a preview entry: "Preview - Portrait" becomes
+// "Printer - Portrait".
+std::vector<std::string> entrada_impresora(std::vector<std::string> previa);
 
 // Opens the row's window as a user does (its openers first); the window
 // now active, or nullptr when it did not come up (the test has failed then).
@@ -70,10 +73,6 @@ platform::ui::ChildWindow* abridor_de(const VentanaPrograma& v);
 // nearest opener on the way still shown (the request window hides itself
 // when its OK opens the technique chart), or DATA ENTRY for vuelve_a_datos.
 platform::ui::ChildWindow* vuelta_de(const VentanaPrograma& v);
-
-// The Printer entry beside a preview entry: "Preview - Portrait" becomes
-// "Printer - Portrait".
-std::vector<std::string> entrada_impresora(std::vector<std::string> previa);
 
 // The client the calculation window and the group are opened for: the
 // Zurich client unless a test puts another for its run (and back after it).
