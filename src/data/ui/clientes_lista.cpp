@@ -338,19 +338,19 @@ void FrmDatos::Form_Activate() {
     }
     if (!a.tabla_clientes.empty()) {
         enlaza_lista();
-    } else {
-        // A database without client tables lists no client, not those of the last one.
+        if (clientes().base_abierta) {
+            clientes().base_abierta = false;
+            labeldato->clear();
+        } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0) {
+            elige_nro(std::to_string(*clave));
+        }
+    }
+    if (a.tabla_clientes.empty()) {
+        // A database without client tables lists no client, not those of
+        // the last one; after Open Database its summary goes too.
         QSignalBlocker bloqueo(DBList1);
         DBList1->clear();
-    }
-    if (clientes().base_abierta) {
-        // Another database: the last one's client is no longer shown, and
-        // none is chosen again before a table of this one was listed.
-        clientes().base_abierta = a.tabla_clientes.empty();
-        labeldato->clear();
-    } else if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal);
-               !a.tabla_clientes.empty() && clave && *clave != 0) {
-        elige_nro(std::to_string(*clave));
+        if (clientes().base_abierta) labeldato->clear();
     }
     publica_seleccion();
 }
