@@ -105,6 +105,18 @@ void nueva_base() {
     activa_selector();
 }
 
+// Whether one of `tablas` of the database holds clients; a database that
+// cannot be read was told so by the reader of its tables.
+bool con_tabla_de_clientes(const std::string& ruta, const std::vector<std::string>& tablas) {
+    try {
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
+        return std::any_of(tablas.begin(), tablas.end(),
+                           [&db](const std::string& t) { return es_tabla_clientes(db.table_def(t)); });
+    } catch (const platform::DatabaseError&) {
+        return true;
+    }
+}
+
 void abre_base() {
     auto& a = settings::ajustes_perfil();
     const std::string elegido = platform::dialogs().open_file("Name of File to Open", platform::folders().databases_folder, "*.mdb");
@@ -125,6 +137,10 @@ void abre_base() {
     fija_texto_tabla(a.tabla_clientes);
     clientes().base_abierta = true;
     activa_selector();
+    if (!con_tabla_de_clientes(a.base_actual, tablas))
+        aviso_bases("The database " + text::shown_path(a.base_actual) +
+                    " holds no client table, so DATA ENTRY lists no client. Make one with File > New Table, or "
+                    "open another database.");
 }
 
 void guarda_como() {

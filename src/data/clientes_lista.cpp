@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "data/base_ilegible.hpp"
 #include "data/campos_fecha.hpp"
@@ -47,8 +48,10 @@ std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
     std::vector<std::string> r;
     try {
         Database db = Database::open(ruta);
+        // Not yet taken as read (base_leida): the client list that follows
+        // is, once its table reads whole, so that a table damaged in part
+        // is told once, not at every activation.
         r = tablas_en_lista(db, nombre_propio);
-        base_leida(ruta);
     } catch (const platform::DatabaseError& e) {
         avisa_base_ilegible(ruta, "its client tables", e.what());
     }
@@ -162,23 +165,50 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         avisa_base_ilegible(ruta, "its clients", e.what());
         return r;
     }
+    // Why the reading ended before the table's end: a damaged page stops it
+    // there, and the clients read before it are listed.
+    std::string detenida;
     try {
-        const std::string campo = platform::quoted_from_list(campo_orden_valido(campo_orden), {"NOMAP", "APNOM"});
+        if (!db.find_table(tabla)) return r;  // a table the database does not hold lists nothing
+        const std::string orden = campo_orden_valido(campo_orden);
+        const platform::TableDef def = db.table_def(tabla);
+        const auto tiene = [&def](std::string_view c) {
+            return std::any_of(def.fields.begin(), def.fields.end(),
+                               [c](const platform::FieldDef& f) { return text::same_but_case(f.name, c); });
+        };
+        // Nor does a table of another kind, without the key or the sort field.
+        if (!tiene("Nro") || !tiene(orden)) return r;
+        const std::string campo = platform::quoted_from_list(orden, {"NOMAP", "APNOM"});
         const std::string tabla_sql = db.quoted_table(tabla);
         // The two columns the list shows and binds: a table of a few hundred
         // thousand clients read whole would hold every field of every row.
-        platform::Recordset rs = db.query("SELECT \"Nro\", " + campo + " FROM " + tabla_sql);
-        if (std::optional<std::vector<ClienteListado>> ordenada = ordena_lista(rs)) return std::move(*ordenada);
-        rs = db.query("SELECT \"Nro\", " + campo + " FROM " + tabla_sql + " ORDER BY " +
-                      platform::in_text_order(campo) + ", \"Nro\"");
-        r.reserve(static_cast<std::size_t>(rs.record_count()));
-        for (; !rs.eof(); rs.move_next()) {
-            const platform::Value clave = rs.value(1);
-            r.push_back({rs.text("Nro"), clave.as_text(), clave.as_utf8()});
+        platform::Recordset rs = db.query_until_failure("SELECT \"Nro\", " + campo + " FROM " + tabla_sql, {}, detenida);
+        if (std::optional<std::vector<ClienteListado>> ordenada = ordena_lista(rs)) {
+            r = std::move(*ordenada);
+        } else {
+            rs = db.query_until_failure("SELECT \"Nro\", " + campo + " FROM " + tabla_sql + " ORDER BY " +
+                                            platform::in_text_order(campo) + ", \"Nro\"",
+                                        {}, detenida);
+            r.reserve(static_cast<std::size_t>(rs.record_count()));
+            for (; !rs.eof(); rs.move_next()) {
+                const platform::Value clave = rs.value(1);
+                r.push_back({rs.text("Nro"), clave.as_text(), clave.as_utf8()});
+            }
         }
-    } catch (const platform::DatabaseError&) {
+    } catch (const platform::DatabaseError& e) {
         r.clear();
+        detenida = e.what();
     }
+    if (detenida.empty())
+        base_leida(ruta);
+    else if (r.empty())
+        avisa_base_ilegible(ruta, "the clients of the table " + tabla, detenida);
+    else
+        avisa_base_leida_en_parte(ruta,
+                                  "the list shows only the " + std::to_string(r.size()) +
+                                      (r.size() == 1 ? " client" : " clients") + " of the table " + tabla +
+                                      " that could be read",
+                                  detenida);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "data/horario_editor.hpp"
 
+#include "data/lugares_base.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/errors.hpp"
 
@@ -39,7 +40,7 @@ bool copia_registro(PanelLugar& p, int fila, RegistroCopiado& r) {
         r.lleno = true;
         return true;
     } catch (const platform::DatabaseError& e) {
-        return falla(e.what());
+        return falla(rechazo_atlas(p.ruta(), e));
     }
 }
 
@@ -55,7 +56,7 @@ bool pega_registro(PanelLugar& p, const RegistroCopiado& r) {
         b.agrega_horario(p.data3.usa, r.campos);
         hecho = true;
     } catch (const platform::DatabaseError& e) {
-        avisa_horario(std::string("The row was not added to the time table: ") + e.what());
+        avisa_horario("The row was not added to the time table: " + rechazo_atlas(p.ruta(), e) + ".");
     }
     p.relee_horario();
     return hecho;
@@ -70,7 +71,7 @@ bool borra_registro(PanelLugar& p, int fila) {
             b.borra_horario(p.data3.usa, f->id);
             hecho = true;
         } catch (const platform::DatabaseError& e) {
-            avisa_horario(std::string("The row was not deleted from the time table: ") + e.what());
+            avisa_horario("The row was not deleted from the time table: " + rechazo_atlas(p.ruta(), e) + ".");
         }
     }
     p.relee_horario();
@@ -99,7 +100,7 @@ std::string cambia_celda(PanelLugar& p, int fila, int columna, const std::string
         g.zona = t(8);
         return {};
     } catch (const platform::DatabaseError& e) {
-        return e.what();
+        return "The cell was not changed: " + rechazo_atlas(p.ruta(), e) + ".";
     }
 }
 

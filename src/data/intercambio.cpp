@@ -53,14 +53,18 @@ public:
         barra();
         muestra(lineas);
     }
-    ~Panel() {
-        if (progreso_formato().oculta) progreso_formato().oculta();
-    }
+    ~Panel() { oculta(); }
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
     void muestra(const std::vector<std::string>& lineas) {
         if (progreso_formato().muestra) progreso_formato().muestra(lineas);
+    }
+    // Before the command's last word: the message is not read over the panel.
+    void oculta() {
+        if (oculto_) return;
+        oculto_ = true;
+        if (progreso_formato().oculta) progreso_formato().oculta();
     }
     // Whether anything shows the lines: a record's lines are formed only then.
     bool visible() const { return static_cast<bool>(progreso_formato().muestra); }
@@ -83,6 +87,7 @@ private:
     }
     long maximo_;
     long valor_ = 2;
+    bool oculto_ = false;
 };
 
 class Reloj {
@@ -509,6 +514,7 @@ bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
         }
         if (n == 0) {
             // An empty file would pass for an export that worked.
+            panel.oculta();
             fallo("There is nothing to export: the client database " + text::shown_path(ruta_base) +
                   (tablas == 0 ? " holds no client table." : " holds no client record.") +
                   " No AAF file was written.");
@@ -518,9 +524,11 @@ bool exporta_aaf(const std::string& ruta_base, const std::string& archivo) {
         platform::remove_side_files(fs::path(archivo).parent_path().string());
         text::write_file(archivo, salida);
     } catch (const std::exception& e) {
+        panel.oculta();
         fallo(std::string("The AAF file was not written: ") + e.what());
         return false;
     }
+    panel.oculta();
     if (cambiados > 0)
         aviso(std::to_string(cambiados) + (cambiados == 1 ? " record was" : " records were") +
               " written with a change: commas in the names, type or city became \";\" and line breaks blanks.");

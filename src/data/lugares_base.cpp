@@ -42,6 +42,20 @@ std::string idioma_atlas(const std::string& codigo_idioma) {
 
 BaseLugares::BaseLugares(const std::string& path) : db_(Database::open(path)) {}
 
+std::string rechazo_atlas(const std::string& ruta, const platform::DatabaseError& e) {
+    const std::string t = e.what();
+    // SQLite's "database is locked" and "database table is locked".
+    if (t.find(" is locked") != std::string::npos)
+        return "another program holds the places database " + text::shown_path(ruta) +
+               " locked while it changes it; try again once it is done";
+    // The database's own sentence, without the statement it was running,
+    // to follow a colon in another.
+    std::string r = t.substr(0, t.find(" in \""));
+    if (!r.empty() && r.back() == '.') r.pop_back();
+    if (r.size() > 1 && r[0] >= 'A' && r[0] <= 'Z' && r[1] >= 'a' && r[1] <= 'z') r[0] = static_cast<char>(r[0] + 32);
+    return r;
+}
+
 BaseLugares& base_lugares(const std::string& path) {
     struct Abierta {
         std::string path;

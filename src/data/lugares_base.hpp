@@ -97,6 +97,11 @@ private:
     platform::Database db_;
 };
 
+// Why the places database at `ruta` refused a read or a change, in words
+// for the user after a colon: a lock held by another program said as such,
+// and never the statement that was run.
+std::string rechazo_atlas(const std::string& ruta, const platform::DatabaseError& e);
+
 // The places database at `path`, kept open for the rest of the run: reading
 // the schema of its some 300 tables is most of what opening it costs. It is
 // opened again when another path is asked for or the file has changed since

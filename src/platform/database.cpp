@@ -72,8 +72,12 @@ public:
     Statement(const Connection& c, const std::string& sql_cp1252) : conn_(c) {
         const std::string sql = utf8(sql_cp1252);
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK)
-            fail(c, std::string(sqlite3_errmsg(c.db)) + " in \"" + sql_cp1252 + "\"");
+        if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
+            // The statement is named for a fault in it; a lock or a damaged
+            // file is the file's state, and the user reads no SQL for it.
+            const bool in_sql = (sqlite3_extended_errcode(c.db) & 0xff) == SQLITE_ERROR;
+            fail(c, std::string(sqlite3_errmsg(c.db)) + (in_sql ? " in \"" + sql_cp1252 + "\"" : ""));
+        }
         // Only one statement at a time: nothing can ride along after a ";".
         // A refused statement is finalized here: the destructor does not run
         // for a constructor that throws, and a statement left open would keep
@@ -1722,6 +1726,16 @@ Recordset Database::open_table(std::string_view table) {
 }
 
 Recordset Database::query(const std::string& sql, const std::vector<Value>& params) {
+    return run_query(sql, params, nullptr);
+}
+
+Recordset Database::query_until_failure(const std::string& sql, const std::vector<Value>& params,
+                                        std::string& stopped) {
+    stopped.clear();
+    return run_query(sql, params, &stopped);
+}
+
+Recordset Database::run_query(const std::string& sql, const std::vector<Value>& params, std::string* stopped) {
     const Connection& c = open_conn(conn_);
     Recordset rs;
     rs.impl_ = std::make_unique<Recordset::Impl>();
@@ -1730,10 +1744,15 @@ Recordset Database::query(const std::string& sql, const std::vector<Value>& para
     Statement s(c, sql);
     s.bind(params);
     for (int i = 0; i < s.columns(); ++i) r.def.fields.push_back(field_from_decl(s.column_name(i), s.column_decltype(i)));
-    while (s.step()) {
-        std::vector<Value> row;
-        for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
-        r.rows.push_back(std::move(row));
+    try {
+        while (s.step()) {
+            std::vector<Value> row;
+            for (int i = 0; i < s.columns(); ++i) row.push_back(s.column(i));
+            r.rows.push_back(std::move(row));
+        }
+    } catch (const DatabaseError& e) {
+        if (!stopped) throw;
+        *stopped = e.what();
     }
     return rs;
 }

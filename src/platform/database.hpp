@@ -268,6 +268,11 @@ public:
     // `params` are bound to its "?" placeholders in order (their number
     // must match). One statement only. SQL is SQLite's dialect.
     Recordset query(const std::string& sql, const std::vector<Value>& params = {});
+    // The same for a reader that shows what it can: a read that fails
+    // partway (a damaged page) keeps the rows it gave before, and `stopped`
+    // gets why it ended there (empty when every row was read). A statement
+    // that cannot be run at all throws, as query() does.
+    Recordset query_until_failure(const std::string& sql, const std::vector<Value>& params, std::string& stopped);
     // Runs one statement with bound parameters; returns the rows changed.
     long long execute(const std::string& sql, const std::vector<Value>& params = {});
     // One statement compiled once and run many times (a batch's UPDATE).
@@ -293,6 +298,8 @@ public:
 
 private:
     friend class Transaction;
+    // query(); a failing step ends the rows and is kept in `stopped` when given.
+    Recordset run_query(const std::string& sql, const std::vector<Value>& params, std::string* stopped);
     std::shared_ptr<Connection> conn_;
 };
 

@@ -142,8 +142,9 @@ bool lee_estrellas(const std::string& ruta, const std::string& fecha, TablaEstre
         return false;
     }
     if (lineas.size() < 3 + estrellas_catalogo) {
-        error = "The fixed star catalogue " + text::shown_path(ruta) + " holds " + std::to_string(lineas.size() < 3 ? 0 : lineas.size() - 3) +
-                " stars, not " + std::to_string(estrellas_catalogo) + ".";
+        const std::size_t n = lineas.size() < 3 ? 0 : lineas.size() - 3;
+        error = "The fixed star catalogue " + text::shown_path(ruta) + " holds " + std::to_string(n) +
+                (n == 1 ? " star" : " stars") + ", not " + std::to_string(estrellas_catalogo) + ".";
         return false;
     }
     // Every star line by its columns, and nothing but blank lines after the

@@ -173,18 +173,24 @@ TEST_F(Intercambio, ExportOfADatabaseWithoutClientRecordsSaysSoAndWritesNoFile) 
          " holds no client table."},
         {"a client table without records", [](const std::string&) {}, " holds no client record."},
     };
+    // The progress panel is gone before the message comes: the messages
+    // shown by the time each hiding ran.
+    std::vector<std::size_t> dichos_al_ocultar;
+    progreso_formato().oculta = [&] { dichos_al_ocultar.push_back(mensajes().size()); };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         const std::string b = raiz + c.que + ".mdb";
         std::filesystem::copy_file(base, b);
         c.prepara(b);
         dialogos.calls.clear();
+        dichos_al_ocultar.clear();
         const std::string archivo = raiz + "Z\xC3\xBCrich.aaf";
         EXPECT_FALSE(exporta_aaf(b, archivo));
         EXPECT_FALSE(std::filesystem::exists(archivo));
         EXPECT_FALSE(std::filesystem::exists(archivo + ".vt-part"));
         EXPECT_EQ(mensajes(), (std::vector<std::string>{"There is nothing to export: the client database " +
                                                         text::shown_path(b) + c.dicho + " No AAF file was written."}));
+        EXPECT_EQ(dichos_al_ocultar, std::vector<std::size_t>{0});
     }
 }
 

@@ -109,6 +109,28 @@ TEST(Database, ExistingTableIsLeftAsItWas) {
     EXPECT_EQ(db.table_def("clientes").fields.size(), 8u);
 }
 
+// A database another program holds locked is told by its file and the
+// lock; the statement refused is named only when the fault is in it.
+TEST(Database, ALockedDatabaseIsToldWithoutTheStatementRefused) {
+    TempDir dir;
+    with_ana(dir / "c.mdb");
+    try {
+        Database::open(dir / "c.mdb").query("SELECT nombre FROM nadie");
+        ADD_FAILURE() << "a table that is not there was read";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("in \"SELECT nombre FROM nadie\""), std::string::npos) << e.what();
+    }
+    Database otro = Database::open(dir / "c.mdb");
+    otro.execute("BEGIN EXCLUSIVE");
+    try {
+        Database::open(dir / "c.mdb");
+        ADD_FAILURE() << "a locked database was opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), vt::text::shown_path(dir / "c.mdb") + ": database is locked");
+    }
+    otro.execute("ROLLBACK");
+}
+
 TEST(Database, SeekOnIndexFindsTheRow) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");

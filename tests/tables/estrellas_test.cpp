@@ -6,6 +6,7 @@
 
 #include "engine/estado.hpp"
 #include "platform/recording_surface.hpp"
+#include "platform/text.hpp"
 #include "platform/textfile.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace vt::tables {
 namespace {
@@ -225,6 +227,11 @@ TEST_F(Estrellas, AMissingOrShortCatalogueGivesAMessage) {
     std::string error;
     EXPECT_FALSE(lee_estrellas(raiz + "estrella.txt", "01/01/2000", t, error));
     EXPECT_NE(error.find(raiz + "estrella.txt"), std::string::npos);
+    for (const auto& [estrellas, dicho] : {std::pair{1, " holds 1 star, not 110."}, std::pair{0, " holds 0 stars, not 110."}}) {
+        catalogo({}, estrellas);
+        EXPECT_FALSE(lee_estrellas(raiz + "estrella.txt", "01/01/2000", t, error));
+        EXPECT_EQ(error, "The fixed star catalogue " + text::shown_path(raiz + "estrella.txt") + dicho);
+    }
     catalogo({}, 109);
     EXPECT_FALSE(lee_estrellas(raiz + "estrella.txt", "01/01/2000", t, error));
     EXPECT_NE(error.find("109 stars"), std::string::npos);

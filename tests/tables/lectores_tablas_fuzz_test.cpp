@@ -81,7 +81,7 @@ TEST_F(LectoresTablas, DamagedStarCataloguesAreReadWholeOrNamed) {
             }
         } else {
             ASSERT_NE(error.find(ruta), std::string::npos) << i;
-            ASSERT_TRUE(error.find("line ") != std::string::npos || error.find("stars, not") != std::string::npos)
+            ASSERT_TRUE(error.find("line ") != std::string::npos || error.find(", not " + std::to_string(estrellas_catalogo) + ".") != std::string::npos)
                 << error;
         }
     }

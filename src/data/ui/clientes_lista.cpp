@@ -386,6 +386,13 @@ void FrmDatos::Form_Activate() {
             if (!nro.empty()) elige_nro(nro);
         }
     }
+    if (a.tabla_clientes.empty()) {
+        // A database without client tables lists no client, not those of
+        // the last one; after Open Database its summary goes too.
+        QSignalBlocker bloqueo(DBList1);
+        DBList1->clear();
+        if (clientes().base_abierta) labeldato->clear();
+    }
     publica_seleccion();
 }
 

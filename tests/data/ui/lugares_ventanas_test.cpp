@@ -321,7 +321,8 @@ TEST_F(VentanasLugar, TimeTableRowsAreEditedFromTheSecondTab) {
     EXPECT_EQ(db.query("SELECT count(*) FROM time_table WHERE cod_pais = 'ES' AND zona = 'ZZZZ'").value(0).as_integer(), 1);
 }
 
-// A Copy the atlas refuses (another program holds it locked) is told and
+// A Copy the atlas refuses (another program holds it locked) is told, in
+// words and without the statement refused, and
 // leaves nothing to paste: the row copied before it is not pasted, and the
 // Paste says there is nothing copied.
 TEST_F(VentanasLugar, TimeTableCopyThatFailsIsToldAndLeavesNothingToPaste) {
@@ -345,9 +346,12 @@ TEST_F(VentanasLugar, TimeTableCopyThatFailsIsToldAndLeavesNothingToPaste) {
         d.Command2[1]->click();
         otro.execute("ROLLBACK");
     }
+    // Said in words, without the statement the atlas refused.
     ASSERT_EQ(dialogos.calls.size(), 1u);
-    EXPECT_EQ(dialogos.calls[0].text.rfind("The row was not copied from the time table: ", 0), 0u) << dialogos.calls[0].text;
-    EXPECT_NE(dialogos.calls[0].text.find("Nothing is copied to paste."), std::string::npos) << dialogos.calls[0].text;
+    EXPECT_EQ(dialogos.calls[0].text, "The row was not copied from the time table: another program holds the places "
+                                      "database " + text::shown_path(raiz + "Lugar_MS.mdb") +
+                                          " locked while it changes it; try again once it is done.\r\n"
+                                          "Nothing is copied to paste.");
     dialogos.calls.clear();
     d.Command2[2]->click();
     ASSERT_EQ(dialogos.calls.size(), 1u);
