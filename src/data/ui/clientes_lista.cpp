@@ -288,6 +288,14 @@ void FrmDatos::sigue_resaltado() {
     if (!sujeto_de(c.tabla_elegida) || c.nro_elegido != c.nro_sujeto) cliente_Click();
 }
 
+void FrmDatos::olvida_resumen() {
+    labeldato->clear();
+    ajusta_resumen();
+    // The summary shown is gone: the next client highlighted is read again,
+    // even one with the key the last subject had.
+    clientes().base_sujeto.clear();
+}
+
 void FrmDatos::ajusta_resumen() {
     // A long name wraps onto a seventh line: the box grows down to its text,
     // the table box and the client list move down with it, the list giving
@@ -372,8 +380,7 @@ void FrmDatos::Form_Activate() {
         enlaza_lista();
         if (clientes().base_abierta) {
             clientes().base_abierta = false;
-            labeldato->clear();
-            ajusta_resumen();
+            olvida_resumen();
         } else {
             // The subject again, in its own table only: the client of another
             // table with its key is someone else, and highlighting it would
@@ -391,7 +398,7 @@ void FrmDatos::Form_Activate() {
         // the last one; after Open Database its summary goes too.
         QSignalBlocker bloqueo(DBList1);
         DBList1->clear();
-        if (clientes().base_abierta) labeldato->clear();
+        if (clientes().base_abierta) olvida_resumen();
     }
     publica_seleccion();
 }

@@ -110,6 +110,8 @@ private:
     void sigue_resaltado();
     // The summary box takes the height of its text at its width.
     void ajusta_resumen();
+    // Empties the summary box after another database was opened.
+    void olvida_resumen();
     void muestra_carpeta();
     void rotula_pestanas();
 };
