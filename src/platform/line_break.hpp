@@ -65,11 +65,11 @@ S cut_to_width(const S& text, double width, const Measure& measure, const S& ell
     S kept;
     for (std::size_t end = d::word_end(text, 0); end > 0; end = d::word_end(text, end)) {
         const S before = d::before_ellipsis(text, end);
-        if (!before.empty() && measure(before + ellipsis) > width) break;
-        if (!before.empty()) kept = before;
+        if (d::length(before) > 0 && measure(before + ellipsis) > width) break;
+        if (d::length(before) > 0) kept = before;
         if (end >= n) break;
     }
-    if (!kept.empty()) return kept + ellipsis;
+    if (d::length(kept) > 0) return kept + ellipsis;
     // The first word alone is too wide: as many of its letters as fit.
     std::size_t first = 0;
     while (first < n && d::is(text, first, u' ')) ++first;
