@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/aspectos.hpp"
+#include "platform/line_break.hpp"
 #include "platform/surface.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_perfil.hpp"
@@ -172,45 +173,23 @@ void imprime_encabezado(Surface& s, const std::string& texto, double x, double a
     }
 }
 
+namespace {
+
+// The page's measure of the line-breaking rule: the surface's current font.
+auto medida(Surface& s) {
+    return [&s](const std::string& t) { return s.text_width(t); };
+}
+
+const std::string elipsis_pagina = "\x85";
+
+} // namespace
+
 std::string corta_en_ancho(Surface& s, const std::string& texto, double ancho) {
-    if (s.text_width(texto) <= ancho) return texto;
-    const std::string elipsis = "\x85";
-    std::string corto;
-    for (std::size_t fin = texto.find(' '); fin != std::string::npos; fin = texto.find(' ', fin + 1)) {
-        std::string antes = texto.substr(0, fin);
-        while (!antes.empty() && (antes.back() == ' ' || antes.back() == ',')) antes.pop_back();
-        if (antes.empty()) continue;
-        if (!corto.empty() && s.text_width(antes + elipsis) > ancho) break;
-        corto = antes;
-    }
-    return corto.empty() ? texto : corto + elipsis;
+    return platform::fit_to_width(texto, ancho, medida(s), elipsis_pagina);
 }
 
 std::vector<std::string> lineas_en_ancho(Surface& s, const std::string& texto, double ancho, int cuantas) {
-    std::vector<std::string> lineas;
-    std::string linea;
-    std::size_t i = 0;
-    while (i <= texto.size()) {
-        const std::size_t fin = std::min(texto.find(' ', i), texto.size());
-        const std::string palabra = texto.substr(i, fin - i);
-        const std::string con = linea.empty() ? palabra : linea + " " + palabra;
-        if (!linea.empty() && s.text_width(con) > ancho) {
-            lineas.push_back(linea);
-            linea = palabra;
-        } else {
-            linea = con;
-        }
-        i = fin + 1;
-    }
-    lineas.push_back(linea);
-    if (cuantas > 0 && lineas.size() > std::size_t(cuantas)) {
-        // The lines broke at blanks: the rest read on as one text.
-        std::string resto = lineas[std::size_t(cuantas) - 1];
-        for (std::size_t k = std::size_t(cuantas); k < lineas.size(); ++k) resto += " " + lineas[k];
-        lineas.resize(std::size_t(cuantas));
-        lineas.back() = corta_en_ancho(s, resto, ancho);
-    }
-    return lineas;
+    return platform::rows_in_width(texto, ancho, medida(s), elipsis_pagina, cuantas);
 }
 
 void imprime_en_ancho(Surface& s, const std::string& texto, double x, double ancho) {

@@ -58,12 +58,13 @@ void imprime_encabezado(vt::platform::Surface& s, const std::string& texto, doub
 
 // `texto` as it fits `ancho` on one line in the surface's current font:
 // whole, or cut after its last word that fits, with an ellipsis ("\x85")
-// after it (a first word wider than that stays, with the ellipsis).
+// after it; a first word wider than that is cut inside it, with the
+// ellipsis (platform/line_break, the rule the windows' headers follow).
 std::string corta_en_ancho(vt::platform::Surface& s, const std::string& texto, double ancho);
 
 // Prints the text from the current y at x, breaking it at blanks onto the
 // next lines so that no line is wider than `ancho` (a word wider than that
-// stays whole on its own line). The wording is not changed.
+// takes a line of its own, cut inside it with an ellipsis).
 void imprime_en_ancho(vt::platform::Surface& s, const std::string& texto, double x, double ancho);
 // The lines imprime_en_ancho prints, in the surface's current font; at
 // most `lineas` of them (0: all), the last cut at a blank with an ellipsis

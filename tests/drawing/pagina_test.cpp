@@ -261,9 +261,28 @@ TEST(NombreEnSuBloque, BreaksAtBlanksAndCutsTheLastLineAfterAWord) {
         EXPECT_EQ(nombre.substr(0, leido.size()), leido);
         EXPECT_TRUE(nombre[leido.size()] == ' ' || nombre[leido.size()] == ',') << leido;
     }
-    // A single word wider than the width is not cut inside it.
-    EXPECT_EQ(corta_en_ancho(s, "MONTALVO", s.text_width("MON")), "MONTALVO");
     EXPECT_EQ(corta_en_ancho(s, "A B", s.text_width("A B")), "A B");
+}
+
+// A word wider than the width is cut inside it with the ellipsis, on its
+// own line, and the name reads on below it: no line runs past its box.
+TEST(NombreEnSuBloque, AWordWiderThanTheWidthIsCutInsideIt) {
+    RecordingSurface s(1200, 800);
+    s.set_scale(0, 0, 18000, 12000);
+    s.set_font_size(10);
+    const std::string nombre = "OBERHOLLENZER-WINTERSTEIN, MATHILDE";
+    const double ancho = s.text_width("OBERHOLLENZER");
+    const std::vector<std::string> l = lineas_en_ancho(s, nombre, ancho);
+    ASSERT_EQ(l.size(), 2u);
+    for (const std::string& x : l) EXPECT_LE(s.text_width(x), ancho) << x;
+    ASSERT_GE(l[0].size(), 6u) << l[0];
+    EXPECT_EQ(l[0].back(), '\x85');
+    EXPECT_EQ(nombre.substr(0, l[0].size() - 1), l[0].substr(0, l[0].size() - 1));
+    EXPECT_EQ(l[1], "MATHILDE");
+    EXPECT_EQ(lineas_en_ancho(s, nombre, ancho, 1), std::vector<std::string>{l[0]});
+    const std::string corto = corta_en_ancho(s, "MONTALVO", s.text_width("MONT"));
+    EXPECT_LE(s.text_width(corto), s.text_width("MONT"));
+    EXPECT_TRUE(corto.size() >= 2 && corto.back() == '\x85' && corto.rfind("MO", 0) == 0) << corto;
 }
 
 // The header prints its name within the lines it is given, its date,

@@ -385,7 +385,13 @@ void VentanaCarta::cabecera() {
     aviso_casas_->setVisible(limites);
 }
 
-void VentanaCarta::ajusta_cabecera() { platform::ui::fit_header(Label10_); }
+void VentanaCarta::ajusta_cabecera() { platform::ui::fit_header(Label10_, sitio_cabecera()); }
+
+platform::ui::HeaderRoom VentanaCarta::sitio_cabecera() const {
+    platform::ui::HeaderRoom r;
+    if (Frame1_->y() > Label10_->y()) r.bottom = Frame1_->y() - 2;
+    return r;
+}
 
 void VentanaCarta::prepara_sub_ventana(QAction* a, const char* nombre) {
     // Connected once the window it opens exists.

@@ -15,6 +15,7 @@
 #include "charts/ui/tipo_abierto.hpp"
 #include "drawing/tipo_carta.hpp"
 #include "platform/print_target.hpp"
+#include "platform/ui/header_fit.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/surface_window.hpp"
@@ -145,6 +146,9 @@ protected:
     // Label10's text fitted to its box as placed (platform/ui/header_fit):
     // after the box moves, for the header it shows.
     void ajusta_cabecera();
+    // The room it is fitted in: down to the data box that stands below it
+    // (shown or not); a window that draws something else below says so.
+    virtual platform::ui::HeaderRoom sitio_cabecera() const;
     void prepara_sub_ventana(QAction* a, const char* nombre);
     // Opens the sub-window by its name with this window's chart, the aspects
     // of its last drawing and their point count, which it keeps as it opens

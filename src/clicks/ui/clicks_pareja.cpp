@@ -140,10 +140,8 @@ void Frmclick::coloca_controles() {
     const double w = SW(), h = SH();
     coloca(Label2_, 0.01 * h, 0.01 * w, 0.15 * w, 0.03 * h);
     coloca(Label1_0_, 0.05 * h, 0.01 * w, 0.25 * w, 0.1 * h);
-    coloca(picPos1_, 0.15 * h, 0.01 * w, 0.2 * w, 0.33 * h);
     coloca(Label3_, 0.51 * h, 0.01 * w, 0.15 * w, 0.03 * h);
     coloca(Label1_2_, 0.55 * h, 0.01 * w, 0.25 * w, 0.1 * h);
-    coloca(picpos2_, 0.65 * h, 0.01 * w, 0.2 * w, 0.33 * h);
     encaja_cabeceras();
     laborbe_->raise();
     labelgood_->raise();
@@ -156,8 +154,23 @@ PersonaClicks Frmclick::persona(int n) const {
 }
 
 void Frmclick::encaja_cabeceras() {
-    // Each client's header over its positions box, short of it.
-    for (QLabel* l : {Label1_0_, Label1_2_}) platform::ui::fit_header(l);
+    // Each client's header over its positions box: a header that needs more
+    // rows than its box takes the blank foot of the positions box, which
+    // then starts below it, its rows still within it.
+    const double w = SW(), h = SH();
+    const int filas = alto_posiciones(picPos1_, kPuntosPareja, h / 480);
+    const struct {
+        QLabel* cabecera;
+        platform::ui::SurfaceWidget* caja;
+        double arriba;
+    } pares[] = {{Label1_0_, picPos1_, 0.15}, {Label1_2_, picpos2_, 0.65}};
+    for (const auto& p : pares) {
+        coloca(p.caja, p.arriba * h, 0.01 * w, 0.2 * w, 0.33 * h);
+        const QRect sitio = p.caja->geometry();
+        platform::ui::fit_header(p.cabecera, {-1, sitio.top() + std::max(0, sitio.height() - filas), {p.caja}});
+        const int bajo = std::max(sitio.top(), p.cabecera->geometry().bottom() + 1);
+        p.caja->setGeometry(sitio.left(), bajo, sitio.width(), sitio.bottom() + 1 - bajo);
+    }
 }
 
 void Frmclick::posiciones_cli() {

@@ -143,12 +143,26 @@ void VentanaClicks::coloca(QWidget* c, double top, double left, double ancho, do
     c->raise();
 }
 
-void VentanaClicks::muestra_posiciones(SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
-                                       const char* titulo) {
+namespace {
+
+void letra_posiciones(SurfaceWidget* box) {
     box->surface().set_font_name(settings::ajustes_fuentes().fuente_texto);
     box->surface().set_font_size(9);
+}
+
+} // namespace
+
+void VentanaClicks::muestra_posiciones(SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
+                                       const char* titulo) {
+    letra_posiciones(box);
     clicks::posiciones_cli(box->surface(), p, n, ey, titulo);
     box->update();
+}
+
+int VentanaClicks::alto_posiciones(SurfaceWidget* box, int n, double ey) {
+    // Its rows start 5 and stand 10 of the window's 480ths apart, each a line high.
+    letra_posiciones(box);
+    return int(std::ceil(ey * (5 + 10 * n) + box->surface().text_height()));
 }
 
 void VentanaClicks::dibuja_ventana(const drawing::ParametrosRueda& fila, double cuspide,

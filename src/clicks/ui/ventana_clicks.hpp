@@ -71,6 +71,8 @@ protected:
     // One person's positions in a box.
     static void muestra_posiciones(platform::ui::SurfaceWidget* box, const PersonaClicks& p, int n, double ey,
                                    const char* titulo = " HOUSE");
+    // The height the rows of n points take in such a box, at most.
+    static int alto_posiciones(platform::ui::SurfaceWidget* box, int n, double ey);
 
     // The wheel on the window; `datos` is asked for once the frame is set.
     void dibuja_ventana(const drawing::ParametrosRueda& fila, double cuspide,

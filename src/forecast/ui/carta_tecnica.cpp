@@ -94,7 +94,7 @@ void CartaH::cabecera_tecnica() {
         lineas[0] = cliente.mid(1);
         lineas.insert(0, tecnica);
     }
-    platform::ui::fit_header(l, lineas.join(QChar('\n')));
+    platform::ui::fit_header(l, lineas.join(QChar('\n')), sitio_cabecera());
 }
 
 void CartaH::dibuja_para_tamano() {

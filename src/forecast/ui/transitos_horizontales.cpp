@@ -241,6 +241,10 @@ void FrmThn::coloca_grafica() {
     ajusta_cabecera();
 }
 
+platform::ui::HeaderRoom FrmThn::sitio_cabecera() const {
+    return {-1, int(marco_horizontal(SW(), SH(), muestreo_.dias_periodo, false).y_tope), {Picture1_}};
+}
+
 void FrmThn::toma_evento() {
     if (evento_elegido(n_eventos_)) evento_ = engine::sujeto().fecha_evento;
     else evento_.reset();

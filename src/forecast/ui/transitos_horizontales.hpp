@@ -71,6 +71,9 @@ private:
     void radix_tropical();
     // The graph's scale and the controls for the window's present size.
     void coloca_grafica();
+    // The header reaches down to the graph's top rule: the glyph column's
+    // box above that rule is blank.
+    platform::ui::HeaderRoom sitio_cabecera() const override;
     // Behind another window: the graph of its own period for a new size.
     void dibuja_para_tamano() override;
     // The chosen event's date the graph marks, kept at the activation and

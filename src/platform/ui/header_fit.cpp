@@ -1,5 +1,7 @@
 #include "platform/ui/header_fit.hpp"
 
+#include "platform/line_break.hpp"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
@@ -24,55 +26,9 @@ const QString& ellipsis() {
     return e;
 }
 
-// The line's rows, broken at blanks (the blanks inside a row kept as
-// written) within `width`; the rows end before a word wider than that
-// alone (`too_wide` then tells so).
-QStringList rows_of(const QString& line, const QFontMetrics& fm, int width, bool& too_wide) {
-    if (fm.horizontalAdvance(line) <= width) return {line};
-    QStringList rows;
-    int start = 0;
-    const int n = int(line.size());
-    while (start < n) {
-        int end = start, best = -1;
-        // The furthest blank that ends a row still within the width.
-        while (end < n) {
-            int next = end;
-            while (next < n && line[next] == QChar(' ')) ++next;
-            while (next < n && line[next] != QChar(' ')) ++next;
-            if (fm.horizontalAdvance(line.mid(start, next - start)) > width) break;
-            best = next;
-            end = next;
-        }
-        if (best < 0) {
-            // One word too wide for the box on its own.
-            too_wide = true;
-            break;
-        }
-        rows << line.mid(start, best - start);
-        start = best;
-        while (start < n && line[start] == QChar(' ')) ++start;
-    }
-    if (rows.isEmpty()) rows << QString();
-    return rows;
-}
-
-// The row ends in "…", words taken off its end (at blanks) until it fits;
-// empty when its first word alone leaves no room for it.
-QString cut_row(QString row, const QFontMetrics& fm, int width) {
-    const auto chop_blanks = [](QString& r) {
-        while (r.endsWith(QChar(' '))) r.chop(1);
-    };
-    if (row.endsWith(ellipsis())) row.chop(1);
-    chop_blanks(row);
-    int first = 0;
-    while (first < row.size() && row[first] == QChar(' ')) ++first;
-    while (fm.horizontalAdvance(row + ellipsis()) > width) {
-        const int blank = int(row.lastIndexOf(QChar(' ')));
-        if (blank < first) return QString();
-        row = row.left(blank);
-        chop_blanks(row);
-    }
-    return row + ellipsis();
+// The measure the line-breaking rule takes on a window: the label's font.
+auto measure(const QFontMetrics& fm) {
+    return [&fm](const QString& t) { return fm.horizontalAdvance(t); };
 }
 
 } // namespace
@@ -104,6 +60,7 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
     const QWidget* parent = label->parentWidget();
     int right = room.right >= 0 ? room.right : (parent ? parent->width() - 2 : box.right() + 1);
     int bottom = room.bottom >= 0 ? room.bottom : box.bottom() + 1 + line;
+    int left = 0;
     if (parent) {
         right = std::min(right, parent->width());
         bottom = std::min(bottom, parent->height());
@@ -116,7 +73,10 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
             if (std::find(room.follows.begin(), room.follows.end(), w) != room.follows.end()) continue;
             const QRect r = w->geometry();
             if (r.isEmpty() || r.contains(box.topLeft())) continue;  // the drawing area behind it
-            if (r.bottom() < box.top() || r.right() < box.left()) continue;
+            if (r.bottom() < box.top()) continue;
+            // One on the left beside its rows ends a centred box's widening there.
+            if (r.left() < box.left() && r.top() <= box.bottom()) left = std::max(left, r.right() + 4);
+            if (r.right() < box.left()) continue;
             if (r.left() > box.left() + box.width() / 2 && r.top() <= box.bottom()) right = std::min(right, r.left() - 4);
             else if (r.top() > box.top() && r.left() < right) bottom = std::min(bottom, r.top() - 2);
         }
@@ -132,32 +92,27 @@ bool fit_header(QLabel* label, const QString& text, HeaderRoom room) {
     const int width_box = std::clamp(word + borders_w + 1, std::min(box.width(), right - box.left()), right - box.left());
     int x = box.x();
     if ((label->alignment() & Qt::AlignHCenter) && width_box > box.width())
-        x = std::clamp(box.center().x() + 1 - width_box / 2, 0, right - width_box);
+        x = std::clamp(box.center().x() + 1 - width_box / 2, std::min(left, box.x()), right - width_box);
     const int width = width_box - borders_w - 1;
 
+    // Each line's rows by the rule the pages follow: broken at blanks, a
+    // word wider than the box cut inside it with "…".
     QStringList shown;
-    bool too_wide = false;
-    for (const QString& l : lines) {
-        shown << rows_of(l, fm, width, too_wide);
-        if (too_wide) break;
-    }
+    bool word_cut = false;
+    for (const QString& l : lines)
+        for (const QString& r : rows_in_width(l, width, measure(fm), ellipsis())) {
+            word_cut = word_cut || r.count(ellipsis()) > l.count(ellipsis());
+            shown << r;
+        }
     const int room_rows = std::max(1, (bottom - box.top() - borders_h - (fm.height() - line)) / line);
-    int max_rows = std::max(room_rows, (box.height() - borders_h - (fm.height() - line)) / line);
-    // A word wider than the room: the rows before it are all that can show.
-    if (too_wide && !shown.isEmpty() && shown.last().trimmed().isEmpty()) shown.removeLast();
-    if (too_wide) max_rows = std::min(max_rows, int(shown.size()));
+    const int max_rows = std::max(room_rows, (box.height() - borders_h - (fm.height() - line)) / line);
     // Too many rows: the first ones stay (the chart's name leads its
-    // header), the last of them ending in "…" at its blank.
-    const bool cut = too_wide || shown.size() > max_rows;
+    // header), the last of them ending in "…" after a word.
+    const bool cut = word_cut || shown.size() > max_rows;
     const bool breaks = shown.size() > lines.size();
-    if (cut) {
-        // The last row kept ends in "…" at a blank; one word too wide for
-        // that goes too, the row before taking it.
-        shown = shown.mid(0, std::max(1, max_rows));
-        QString last;
-        while (!shown.isEmpty() && (last = cut_row(shown.last(), fm, width)).isEmpty()) shown.removeLast();
-        if (shown.isEmpty()) shown << ellipsis();
-        else shown.last() = last;
+    if (shown.size() > max_rows) {
+        shown = shown.mid(0, max_rows);
+        if (!shown.last().endsWith(ellipsis())) shown.last() = cut_to_width(shown.last(), width, measure(fm), ellipsis());
     }
     // Whole, the label keeps its text and breaks it at its blanks itself;
     // cut, it shows the rows kept.

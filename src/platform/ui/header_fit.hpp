@@ -1,11 +1,13 @@
 #pragma once
 // A window's header box (a label naming its chart, its kind or its date in
 // lines of their own) fitted to the room it has: each line breaks at blanks
-// within the box's width; the box widens only for a word that cannot break
-// and grows down only as far as its room. Where the rows still do not fit,
-// the first ones stay (a header leads with the chart's name), the last of
-// them cut at a blank with "…", and the whole text is the box's tip. Never
-// a letter clipped, never past the room.
+// within the box's width (platform/line_break, the rule of the pages); the
+// box widens only for a word that cannot break, and a word wider than all
+// the room is cut inside it with "…"; the box grows down only as far as its
+// room. Where the rows still do not fit, the first ones stay (a header
+// leads with the chart's name), the last of them cut after a word with
+// "…", and the whole text is the box's tip. Never a letter clipped, never
+// past the room.
 #include <QRect>
 
 #include <vector>

@@ -1,9 +1,11 @@
 // A client whose name fills the editor's boxes (surname 25 characters, first
-// name 21): every window opened for that client that names its chart in a
-// header box shows the name whole, broken at blanks, or cut at a blank with
-// "…" (the whole name then in the window's caption or the box's tip), each
-// line inside its box and the box inside the window, on screens from
-// 1024 x 768 to 1920 x 1080 and at scales 1.5 and 2.
+// name 21), and one whose first word alone is wider than a header box:
+// every window opened for such a client that names its chart in a header
+// box shows some of the name, whole, broken at blanks, or cut with "…" after
+// a word or inside a word wider than the box (the whole name then in the
+// window's caption or the box's tip), each line inside its box and the box
+// inside the window, on screens from 1024 x 768 to 1920 x 1080 and at
+// scales 1.5 and 2; and the header's place line where the box has room.
 #include "program/ui/programa_prueba.hpp"
 #include "program/ui/ventanas_programa.hpp"
 #include "support/disposicion.hpp"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +43,9 @@ const QString kPuntos = QStringLiteral("\u2026");
 data::EntradaCliente cliente_largo() {
     return nacido_en_madrid("Fuente y Montalvo de Lara", "Maria Josefa Consuelo");
 }
+
+// Its first word is wider than the header boxes of most windows.
+data::EntradaCliente cliente_de_palabra_larga() { return nacido_en_madrid("Oberhollenzer-Winterstein", "Mathilde"); }
 
 // A label's lines as shown: its text's line breaks, and its own breaks at
 // blanks when it wraps (each line as wide as the box allows).
@@ -66,8 +72,9 @@ QStringList lineas_de(const QLabel* l) {
 }
 
 // The box's faults: a line wider than its box, lines below it, the box
-// outside the window, the name neither whole (read across its line breaks)
-// nor cut at a blank with "…" and then whole in the caption or the tip.
+// outside the window, none of the name shown (only "…"), the name neither
+// whole (read across its line breaks) nor cut with "…" after a word or
+// inside one wider than the box, and then whole in the caption or the tip.
 std::vector<std::string> nombre_en_su_caja(const QLabel* l, const platform::ui::ChildWindow* w, const QString& nombre) {
     std::vector<std::string> f;
     const auto falla = [&](const std::string& que) { f.push_back("\"" + l->text().toStdString() + "\": " + que); };
@@ -102,6 +109,7 @@ std::vector<std::string> nombre_en_su_caja(const QLabel* l, const platform::ui::
     // ends at a blank of the whole text.
     const QString junto = lineas.join(QChar(' ')).simplified();
     const QString entero = (l->toolTip().isEmpty() ? l->text() : l->toolTip()).simplified();
+    if (!junto.contains(nombre.left(4), Qt::CaseInsensitive)) falla("none of the name shows");
     if (!junto.contains(kPuntos)) {
         if (!junto.contains(nombre, Qt::CaseInsensitive)) falla("the name is neither whole nor cut with \u2026");
         return f;
@@ -115,18 +123,46 @@ std::vector<std::string> nombre_en_su_caja(const QLabel* l, const platform::ui::
         if (parte.isEmpty()) continue;
         const int en = int(entero.indexOf(parte));
         const int fin = en + int(parte.size());
-        if (en < 0 || (fin < entero.size() && entero[fin] != QChar(' ')))
-            falla("cut inside a word: \"" + parte.toStdString() + "\u2026\"");
+        if (en < 0) {
+            falla("\"" + parte.toStdString() + "\u2026\" is not the text's");
+            continue;
+        }
+        if (fin == entero.size() || entero[fin] == QChar(' ') || entero[fin] == QChar(',')) continue;
+        // Inside a word: only one that, with the "…", is wider than the box.
+        const int desde = int(entero.lastIndexOf(QChar(' '), fin)) + 1;
+        const int hasta = entero.indexOf(QChar(' '), fin) < 0 ? int(entero.size()) : int(entero.indexOf(QChar(' '), fin));
+        QString palabra = entero.mid(desde, hasta - desde);
+        if (palabra.endsWith(QChar(','))) palabra.chop(1);
+        if (fm.horizontalAdvance(palabra + kPuntos) <= dentro.width())
+            falla("cut inside a word that fits its box: \"" + parte.toStdString() + "\u2026\"");
     }
     return f;
 }
 
-// The window's visible labels that name the chart (its surname's first word).
-std::vector<const QLabel*> cabeceras_de(const platform::ui::ChildWindow* w) {
+// The window's visible labels that name the chart (the name's first letters).
+std::vector<const QLabel*> cabeceras_de(const platform::ui::ChildWindow* w, const QString& nombre) {
     std::vector<const QLabel*> r;
     for (const QLabel* l : w->findChildren<QLabel*>())
-        if (l->isVisible() && (l->text() + l->toolTip()).toUpper().contains(QStringLiteral("FUENTE"))) r.push_back(l);
+        if (l->isVisible() && (l->text() + l->toolTip()).toUpper().contains(nombre.left(6))) r.push_back(l);
     return r;
+}
+
+// The headers show their place line "[LT:…]" there: the windows that
+// leave room below their header at a scale's logical screen.
+struct ConLugar {
+    Pantalla pantalla;
+    std::set<std::string> ventanas;
+};
+const ConLugar con_lugar[] = {
+    {{1280, 720}, {"technique chart", "horizontal transit chart", "clicks chart", "overlapping chart"}},
+    // The transit graph starts right under the header there.
+    {{960, 540}, {"technique chart", "clicks chart", "overlapping chart"}},
+};
+
+bool lugar_esperado(const Pantalla& p, const std::string& ventana) {
+    for (const ConLugar& c : con_lugar)
+        if (c.pantalla.ancho == p.ancho && c.pantalla.alto == p.alto && c.ventanas.count(ventana)) return true;
+    return false;
 }
 
 // Group analysis on anew with the client and the second client, the
@@ -172,13 +208,15 @@ bool de_calculo(const VentanaPrograma& v) {
 const Pantalla pantallas_cabecera[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {683, 512},
                                        {512, 384},  {1280, 720}, {960, 540}};
 
-TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox) {
-    data::EntradaCliente e = cliente_largo();
-    ASSERT_TRUE(data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
-                    .guardado);
-    const std::string cliente = e.apellido + ", " + e.nombre;
-    ASSERT_EQ(cliente.size(), 48u);
-    const QString nombre = QString::fromStdString(text::to_upper(cliente));
+TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutCleanlyInsideItsBox) {
+    std::vector<std::string> clientes;
+    for (data::EntradaCliente e : {cliente_largo(), cliente_de_palabra_larga()}) {
+        ASSERT_TRUE(
+            data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients").guardado);
+        clientes.push_back(e.apellido + ", " + e.nombre);
+    }
+    ASSERT_EQ(clientes[0].size(), 48u);
+    ASSERT_EQ(clientes[1].size(), 35u);
     // The windows that must show the name in a header box.
     const std::set<std::string> nombran = {
         "radix chart", "radix circular age progression", "radix horizontal age progression", "house chart",
@@ -195,42 +233,70 @@ TEST_F(CabecerasLargas, EveryWindowNamesALongNameWholeOrCutAtABlankInsideItsBox)
         "bridge chart", "double radix chart", "double nodal chart", "double house chart",
         "double house chart w/click", "double nodal chart w/click",
     };
+    // The technique chart of every technique the request offers.
+    std::vector<VentanaPrograma> filas;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (v.nombre != "technique chart") {
+            filas.push_back(v);
+            continue;
+        }
+        for (const VentanaPrograma& peticion : ventanas_programa())
+            if (peticion.nombre.rfind("request: ", 0) == 0) {
+                filas.push_back(v);
+                filas.back().abridor = peticion.nombre;
+            }
+    }
     const QRect antes = principal().geometry();
     std::map<std::string, int> vistas;
-    for (const Pantalla& p : pantallas_cabecera) {
-        pon_pantalla(p);
-        const std::string pantalla = std::to_string(p.ancho) + "x" + std::to_string(p.alto);
-        for (const VentanaPrograma& v : ventanas_programa()) {
-            if (!de_calculo(v) || v.nombre.rfind("request: ", 0) == 0 || v.nombre == "events" ||
-                v.nombre == "aspects to radix" || v.nombre.find("atlas") != std::string::npos)
-                continue;
-            SCOPED_TRACE(v.nombre + " at " + pantalla);
-            platform::ui::ChildWindow* w = abre_para(v, cliente);
-            ASSERT_TRUE(w);
-            procesa();
-            const std::vector<const QLabel*> l = cabeceras_de(w);
-            if (!l.empty()) ++vistas[v.nombre];
+    for (const std::string& cliente : clientes) {
+        const QString nombre = QString::fromStdString(text::to_upper(cliente));
+        for (const Pantalla& p : pantallas_cabecera) {
+            pon_pantalla(p);
+            const std::string pantalla = std::to_string(p.ancho) + "x" + std::to_string(p.alto);
+            for (const VentanaPrograma& v : filas) {
+                if (!de_calculo(v) || v.nombre.rfind("request: ", 0) == 0 || v.nombre == "events" ||
+                    v.nombre == "aspects to radix" || v.nombre.find("atlas") != std::string::npos)
+                    continue;
+                SCOPED_TRACE(v.nombre + " (" + v.abridor + ") for " + cliente + " at " + pantalla);
+                platform::ui::ChildWindow* w = abre_para(v, cliente);
+                ASSERT_TRUE(w);
+                procesa();
+                const std::vector<const QLabel*> l = cabeceras_de(w, nombre);
+                if (!l.empty()) ++vistas[v.nombre];
 
-            // The two-client windows of the group name their member whole too.
-            for (const QLabel* c : l)
-                for (const std::string& f : nombre_en_su_caja(c, w, nombre)) ADD_FAILURE() << f;
-            // Nor does a header run over another text of the window.
-            for (const std::string& t : test::textos_cortados(w))
+                // The two-client windows of the group name their member whole too.
                 for (const QLabel* c : l)
-                    if (t.find(c->text().toStdString()) != std::string::npos && t.find(" over ") != std::string::npos)
-                        ADD_FAILURE() << t;
-            std::string foto_de = "cabeceras-" + test::archivo_de(v.nombre);
-            for (char& c : foto_de)
-                if (c == ' ' || c == '\'') c = '-';
-            if ((p.ancho == 1280 && p.alto == 800) || p.ancho == 1920 || p.ancho == 1024)
-                foto(foto_de + "-" + pantalla);
-            cierra_ventanas();
-            if (v.desde == Desde::Grupo) quita_grupo();
+                    for (const std::string& f : nombre_en_su_caja(c, w, nombre)) ADD_FAILURE() << f;
+                // Nor does a header run over another text of the window.
+                for (const std::string& t : test::textos_cortados(w))
+                    for (const QLabel* c : l)
+                        if (t.find(c->text().toStdString()) != std::string::npos && t.find(" over ") != std::string::npos)
+                            ADD_FAILURE() << t;
+                if (lugar_esperado(p, v.nombre)) {
+                    EXPECT_FALSE(l.empty());
+                    for (const QLabel* c : l)
+                        EXPECT_TRUE(c->text().contains(QStringLiteral("[LT:")))
+                            << "no place line in \"" << c->text().toStdString() << "\"";
+                }
+                std::string foto_de = "cabeceras-" + test::archivo_de(v.nombre);
+                for (char& c : foto_de)
+                    if (c == ' ' || c == '\'') c = '-';
+                if (cliente == clientes[1]) foto_de += "-palabra-larga";
+                const bool tecnica = v.nombre != "technique chart" || v.abridor == "request: solar arc";
+                if (tecnica && ((p.ancho == 1280 && p.alto == 800) || p.ancho == 1920 || p.ancho == 1024 ||
+                                lugar_esperado(p, v.nombre)))
+                    foto(foto_de + "-" + pantalla);
+                cierra_ventanas();
+                if (v.desde == Desde::Grupo) quita_grupo();
+            }
         }
     }
     pon_pantalla({antes.width(), antes.height()});
-    for (const std::string& n : nombran)
-        EXPECT_EQ(vistas[n], int(std::size(pantallas_cabecera))) << n << " does not name the chart in a header box";
+    const int veces = int(std::size(pantallas_cabecera) * clientes.size());
+    for (const std::string& n : nombran) {
+        const int filas_n = int(std::count_if(filas.begin(), filas.end(), [&](const VentanaPrograma& v) { return v.nombre == n; }));
+        EXPECT_EQ(vistas[n], veces * filas_n) << n << " does not name the chart in a header box";
+    }
 }
 
 // DATA ENTRY's summary of the long client and its page in the group folder
