@@ -77,6 +77,7 @@ Draconica calcula_draconica(const double* planetas, const double* cuspides, int 
     n = std::clamp(n, 0, 60);
     for (int k = 1; k <= 12; ++k) d.cuspides[k] = longitud_draconica(cuspides[k], nodo);
     for (int i = 1; i <= n; ++i) d.planetas[i] = longitud_draconica(planetas[i], nodo);
+    d.planetas[11] = 360 - nodo;
     return d;
 }
 

@@ -64,7 +64,9 @@ extern const ColumnaValores columnas_valores[4];
 inline constexpr engine::SistemaCasas sistema_compuesta = engine::SistemaCasas::equal_houses;
 
 // The radix measured from its true node N: cusps and points minus N into
-// 0..360; the node point at 0, where the transform puts it.
+// 0..360 (a cusp on the node at 0). The node point itself, which would stand
+// at 0, marks 0 Aries of the radix instead: 360 - N, so 360 for a node at 0.
+// The ring draws it there and the cross aspects are found from there.
 struct Draconica {
     double planetas[61] = {};
     double cuspides[13] = {};

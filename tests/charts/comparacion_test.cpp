@@ -61,17 +61,26 @@ TEST(Compuesta, EqualHousesFromTheCompositeMidheaven) {
     EXPECT_DOUBLE_EQ(c[1], 0);
 }
 
+// Every point and cusp counted from the node; the node's own point marks
+// 0 Aries of the radix (360 - N), not 0, and a cusp on the node gives 0.
 TEST(ComparacionDraconica, MeasuredFromTheNode) {
-    double lon[20] = {}, cusp[13] = {};
-    lon[1] = 50, lon[2] = 130, lon[11] = 100, lon[12] = 280;
-    for (int k = 1; k <= 12; ++k) cusp[k] = 30.0 * (k - 1);
-    cusp[4] = 100;  // on the node
-    const Draconica d = calcula_draconica(lon, cusp, 19, 100);
-    EXPECT_DOUBLE_EQ(d.planetas[1], 310);
-    EXPECT_DOUBLE_EQ(d.planetas[2], 30);
-    EXPECT_DOUBLE_EQ(d.planetas[11], 0);  // where the transform puts it, not 360 - N
-    EXPECT_DOUBLE_EQ(d.planetas[12], 180);
-    EXPECT_DOUBLE_EQ(d.cuspides[4], 0);
+    struct Caso {
+        double nodo, sur;
+        double planeta_1, planeta_2, nodo_dibujado, cuspide_1;
+    };
+    for (const Caso& c : {Caso{100, 280, 310, 30, 260, 260}, Caso{0, 180, 50, 130, 360, 0}}) {
+        double lon[20] = {}, cusp[13] = {};
+        lon[1] = 50, lon[2] = 130, lon[11] = c.nodo, lon[12] = c.sur;
+        for (int k = 1; k <= 12; ++k) cusp[k] = 30.0 * (k - 1);
+        cusp[4] = c.nodo;
+        const Draconica d = calcula_draconica(lon, cusp, 19, c.nodo);
+        EXPECT_DOUBLE_EQ(d.planetas[1], c.planeta_1) << c.nodo;
+        EXPECT_DOUBLE_EQ(d.planetas[2], c.planeta_2) << c.nodo;
+        EXPECT_DOUBLE_EQ(d.planetas[11], c.nodo_dibujado) << c.nodo;
+        EXPECT_DOUBLE_EQ(d.planetas[12], 180) << c.nodo;
+        EXPECT_DOUBLE_EQ(d.cuspides[1], c.cuspide_1) << c.nodo;
+        EXPECT_DOUBLE_EQ(d.cuspides[4], 0) << c.nodo;  // on the node: 0, not 360
+    }
 }
 
 TEST(Compuesta, ValueTexts) {

@@ -10,6 +10,7 @@
 #include "support/trazos.hpp"
 #include "charts/ui/rejilla.hpp"
 #include "drawing/aspectos.hpp"
+#include "drawing/aspectos_archivos.hpp"
 #include "drawing/carta_estado.hpp"
 #include "engine/estado.hpp"
 #include "platform/print_target.hpp"
@@ -60,11 +61,30 @@ TEST_F(ComparacionDraconica, DraconicRingAndLabels) {
     EXPECT_EQ(w.Label3()->text(), QStringLiteral("Orb =  2"));
     const auto& c = drawing::carta();
     const double nodo = c.cuerpo_radix(11);
-    EXPECT_DOUBLE_EQ(c.planetas_2[11], 0);  // the node point where its transform puts it
+    EXPECT_DOUBLE_EQ(c.planetas_2[11], 360 - nodo);  // 0 Aries of the radix, not 0
     double esperado = c.cuerpo_radix(1) - nodo;
     if (esperado < 0) esperado += 360;
     EXPECT_NEAR(c.planetas_2[1], esperado, 1e-9);
     EXPECT_TRUE(existe("salida1.d"));
+}
+
+// The cross aspects of the draconic node are found where its glyph stands.
+TEST_F(ComparacionDraconica, NodeAspectsFromWhereItsGlyphStands) {
+    VentanaComparacion& w = abre();
+    dialogos.inputs = {"8"};
+    w.orb_Click(1);
+    const auto& c = drawing::carta();
+    const double nodo = c.cuerpo_radix(11);
+    int del_nodo = 0;
+    for (const drawing::Contacto& k : c.contactos_dibujados) {
+        if (k.punto_2 != 11) continue;
+        ++del_nodo;
+        EXPECT_NEAR(k.pos_2 / 10000.0, 360 - nodo, 1e-3) << k.punto_1 << " " << k.angulo;
+        double d = std::fabs(c.pos_planetas[k.punto_1] - (360 - nodo));
+        if (d > 180) d = 360 - d;
+        EXPECT_NEAR(d, k.angulo, 8) << k.punto_1;
+    }
+    EXPECT_GT(del_nodo, 0);
 }
 
 // The typed orb is the window's own: a single-chart search elsewhere never
