@@ -11,6 +11,7 @@
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/eventos_estado.hpp"
+#include "data/eventos_lugar.hpp"
 #include "data/selector_eventos.hpp"
 #include "data/ui/controles.hpp"
 #include "data/ui/twips.hpp"
@@ -350,6 +351,11 @@ void DataEve::nuevo_evento_Click() {
     DBCombo1->setCurrentText("");
     Text1->clear();
     list3->setCurrentText("");
+    // Nothing of the event before: its offset, explanation and stored total
+    // would otherwise go into the new one's zone.
+    Combo1->setCurrentText("");
+    Label2->clear();
+    gmt_registro_.clear();
     panel_->corre([](PanelLugar& p) { p.olvida_lugar(); });
     cajas[0]->setFocus();
 }
@@ -490,7 +496,7 @@ void DataEve::muestra_evento_Click() {
         Combo1->setCurrentText("+00:00");
         return;
     }
-    panel_->corre([&](PanelLugar& p) { p.muestra_lugar(pais, e.ciudad, true); });
+    panel_->corre([&](PanelLugar& p) { situa_guardado(p, pais, e.ciudad, true); });
     offset_Click();
 }
 

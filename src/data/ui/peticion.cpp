@@ -10,6 +10,7 @@
 #include "data/clientes_editor.hpp"
 #include "data/clientes_tabla.hpp"
 #include "data/eventos_estado.hpp"
+#include "data/eventos_lugar.hpp"
 #include "data/lugares_base.hpp"
 #include "data/selector_eventos.hpp"
 #include "data/ui/twips.hpp"
@@ -302,7 +303,7 @@ void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bo
             return;
         }
         con_codigo = true;
-        p.muestra_lugar(codigo + "-" + nombre, ciudad, true);
+        situa_guardado(p, codigo + "-" + nombre, ciudad, true);
     });
     if (con_codigo) offset_Click();
 }
@@ -357,7 +358,12 @@ void DataPar::mapa_Click() { panel_->abre_mapa(SSTab1); }
 
 // --- The zone buttons -----------------------------------------------------------------
 
-void DataPar::historial_zona_Click() { panel_->consulta_zona(texto(10), cp(mehora->text()), Combo1); }
+void DataPar::historial_zona_Click() {
+    // A menu's fill shows the client's place in the lists without choosing
+    // it there: the look-up places it first.
+    panel_->corre([](PanelLugar& p) { situa_listas(p); });
+    panel_->consulta_zona(texto(10), cp(mehora->text()), Combo1);
+}
 
 void DataPar::offset_Click() {
     // The stored total of the event against the zone the place panel wrote;

@@ -1,0 +1,61 @@
+#include "data/eventos_lugar.hpp"
+
+#include <optional>
+
+#include "data/clientes_tabla.hpp"
+#include "data/lugares_base.hpp"
+#include "platform/database.hpp"
+#include "platform/text.hpp"
+#include "settings/estado_textos.hpp"
+
+namespace vt::data {
+
+void situa_guardado(PanelLugar& p, const std::string& pais_texto, const std::string& ciudad, bool con_continente) {
+    const VinculoPanel& v = p.forma();
+    CajasPanel& k = p.cajas;
+    const std::string caja_ciudad = k.caja[v.caja_ciudad], lat = k.caja[v.caja_lat], lon = k.caja[v.caja_lon];
+    p.muestra_lugar(pais_texto, ciudad, con_continente);
+    if (!p.situada(ciudad)) {
+        // Records written by hand or by other programs spell the city in
+        // capitals ("MADRID"); the atlas matches names without case.
+        std::string hallada;
+        for (const FilaCiudad& f : p.filas())
+            if (text::same_but_case(f.ciudad, recorta(ciudad))) {
+                hallada = f.ciudad;
+                break;
+            }
+        if (!hallada.empty() && hallada != ciudad) {
+            k.ciudad = hallada;
+            p.ciudad_Click();
+        }
+    }
+    k.caja[v.caja_ciudad] = caja_ciudad;
+    k.caja[v.caja_lat] = lat;
+    k.caja[v.caja_lon] = lon;
+    p.lat_decimal = lat_decimal_de(lat);
+    p.lon_decimal = lon_decimal_de(lon);
+    p.coloca_en_plano();
+}
+
+void situa_listas(PanelLugar& p) {
+    const std::string nombre = recorta(p.cajas.pais), codigo = recorta(p.cajas.codigo), ciudad = p.cajas.ciudad;
+    if (recorta(ciudad).empty() || nombre.empty() || p.situada(ciudad)) return;
+    std::optional<std::string> pais;
+    try {
+        BaseLugares& b = base_lugares(p.ruta());
+        // A code box left from another fill (a country given without its
+        // code keeps it) does not name the country the list shows.
+        if (!codigo.empty())
+            for (const char* i : {"SP", "EN", "GE"})
+                if (std::optional<FilaPais> f = b.pais_por_codigo(i, codigo); f && text::same_but_case(f->pais, nombre))
+                    pais = f->cod_pais;
+        if (!pais)
+            if (std::optional<FilaPais> f = b.pais_por_nombre(settings::ajustes_textos().codigo_idioma, nombre))
+                pais = f->cod_pais;
+    } catch (const platform::DatabaseError&) {
+        return;  // the look-up tells the place is not placed
+    }
+    if (pais) situa_guardado(p, *pais + "-" + nombre, ciudad, false);
+}
+
+} // namespace vt::data
