@@ -323,6 +323,35 @@ TEST_F(VentanaPeticion, TheMenuFillDropsThePlacePickedForAnEarlierRequest) {
     EXPECT_EQ(llamadas[0], "diaria 15/07/2001G 01:30:00 +00:00 [] []");
 }
 
+// Time Zone on a client's fill: the country the lists name (by its code,
+// its name in any language, or its name alone) and the city whatever its
+// letter case are placed, the client's coordinates kept; a city the
+// country's list lacks is told so.
+TEST_F(VentanaPeticion, TimeZonePlacesTheClientTheListsShow) {
+    engine::fechas().fecha_hoy = "15/07/2001";  // Madrid on summer time
+    struct Caso {
+        const char *ciudad, *pais, *combo, *aviso;
+    } casos[] = {
+        {"Madrid", "ES-Spain", "-01:00", ""},
+        {"MADRID", "ES-Espa\xF1" "a", "-01:00", ""},
+        {"Madrid", "-Spain", "-01:00", ""},
+        {"Blenheim", "GB-United Kingdom", "+00:00", "Blenheim is not among the cities of United Kingdom"},
+    };
+    DataPar& w = data_par();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ciudad) + " " + c.pais);
+        sujeto_en("12:00:00", c.ciudad, c.pais, "+00:00", " 40.24.00 N", "003.41.00 W");
+        w.abre(llenado_menu(MenuTecnica::Diaria, "12:00:00"));
+        w.historial_zona_Click();
+        EXPECT_EQ(w.Combo1->currentText().toStdString(), c.combo);
+        EXPECT_TRUE(w.Label2->text().startsWith(QString::fromUtf8(c.aviso))) << w.Label2->text().toStdString();
+        EXPECT_EQ(w.texto(1), c.ciudad);
+        EXPECT_EQ(w.texto(4), "40.24.00 N");
+        EXPECT_EQ(w.texto(5), "003.41.00 W");
+        w.cierra_Click();
+    }
+}
+
 TEST_F(VentanaPeticion, EventModeTakesTheStoredEventIntoTheBoxes) {
     settings::ajustes_perfil().analisis_eventos = true;
     DataPar& w = data_par();
