@@ -13,7 +13,6 @@
 #include <QtTest/QTest>
 
 #include <string>
-#include <vector>
 
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
@@ -117,7 +116,7 @@ TEST_F(ZonasEventos, ANewEventStoresTheZoneItsBoxesShow) {
     EXPECT_EQ(guardado("Viajes", "EvBl").gmt, "+00:00");
 
     ASSERT_TRUE(escoge(e.listtablas, grupo_eventos.c_str()));
-    ASSERT_TRUE(haz_clic(e, "Boda"));  // Zurich in June: -01:00 and its summer -01:00
+    ASSERT_TRUE(haz_clic(e, "Boda"));  // Zurich in June, -02:00: the zone -01:00 and the offset -01:00
     ASSERT_EQ(e.Combo1->currentText().toStdString(), "-01:00");
     e.Command1->click();
     procesa();
