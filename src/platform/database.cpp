@@ -1567,9 +1567,9 @@ struct Recordset::Impl {
             pos = static_cast<long>(it - rowids.begin());
         }
     }
-    // Listed unless the current row is already known by its rowid.
+    // Listed when the current row is the first, known only by the order.
     void settle() {
-        if (!listed && unlisted != Unlisted::Found) list();
+        if (!listed && unlisted == Unlisted::First) list();
     }
     // Unlisted at `where`, any pending AddNew or Edit dropped as by a move.
     void unlist(Unlisted where, long long rowid = 0) {
