@@ -217,7 +217,7 @@ TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
     EXPECT_EQ(f.DBList1->currentRow(), 0);  // the last chosen client again
 }
 
-// The rows every connection opened while it lives gives back.
+// Counts the rows every connection opened while one lives gives back.
 class FilasLeidas {
 public:
     FilasLeidas() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traza)); }
@@ -227,7 +227,12 @@ public:
 private:
     static int traza(sqlite3* db, const char**, const sqlite3_api_routines*) {
         sqlite3_trace_v2(
-            db, SQLITE_TRACE_ROW, [](unsigned, void*, void*, void*) { return ++cuenta, 0; }, nullptr);
+            db, SQLITE_TRACE_ROW,
+            [](unsigned, void*, void*, void*) {
+                ++cuenta;
+                return 0;
+            },
+            nullptr);
         return SQLITE_OK;
     }
 };
