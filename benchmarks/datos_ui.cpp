@@ -1,22 +1,27 @@
 // What the user waits for in DATA ENTRY with a large client database: the
 // start from the cover's Start button to the painted main window with the
-// clients listed, for 10,000, 100,000 and 400,000 clients; and File > Import
-// AAF of 100,000 records through the main window, with the picker's progress
-// panel and without it (the same import, nothing shown).
+// clients listed, and one Down step in the list (the next client highlighted,
+// read and summed up), for 10,000, 100,000 and 400,000 clients; and File >
+// Import AAF of 100,000 records through the main window, with the picker's
+// progress panel and without it (the same import, nothing shown).
 //
 // Every measurement runs in a freshly executed process (the same binary) on
 // a home folder under /tmp made for it: the program started there once,
 // then its client table filled in one transaction. Reported: the median
 // over VT_PROCESOS runs (3 by default), with the largest resident size of a
-// run and, for the import, the panel's cost against the bare import.
+// run and, for the import, the panel's cost against the bare import. A step
+// is the median of a run's Down steps.
 //
 //   bench_datos_ui --benchmark_filter='EntradaDatos'
+//   bench_datos_ui --benchmark_filter='PasoLista'
 //   bench_datos_ui --benchmark_filter='ImportaAaf'
 #include "app/ui/ventana_principal.hpp"
 #include "data/clientes_formato.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/clientes_estado.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "engine/sujeto.hpp"
 #include "platform/database.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -26,6 +31,8 @@
 #include "tiempos_procesos.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -161,6 +168,37 @@ int arranque_hijo() {
     return 0;
 }
 
+// `pasos` Down steps in DATA ENTRY's list from its first client, each
+// timed up to the summary shown; the median step is sent back, or -1 when a
+// step did not make the client it highlighted the chart subject.
+int pasos_hijo(int pasos) {
+    Hijo h;
+    if (!arranca(h)) return 1;
+    entra(h);
+    QListWidget* lista = data::ui::frm_datos().DBList1;
+    if (lista->count() <= pasos) return 2;
+    lista->setFocus();
+    lista->setCurrentRow(0);
+    QApplication::processEvents();
+    std::vector<double> ms;
+    bool publicados = true;
+    for (int i = 0; i < pasos; ++i) {
+        QKeyEvent baja(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        const auto t0 = Reloj::now();
+        QApplication::sendEvent(lista, &baja);
+        QApplication::sendEvent(lista, &suelta);
+        QApplication::processEvents();
+        ms.push_back(ms_desde(t0));
+        const std::string nro = lista->currentItem()->data(Qt::UserRole).toString().toStdString();
+        publicados = publicados && lista->currentRow() == i + 1 && data::clientes().nro_elegido == nro &&
+                     std::to_string(static_cast<long long>(engine::sujeto().nro_natal)) == nro;
+    }
+    avisa_dialogos(h);
+    envia({publicados ? mediana(ms) : -1});
+    return 0;
+}
+
 QAction* entrada_menu(const QString& menu, const QString& entrada) {
     const auto sin_acceso = [](QString t) { return t.remove('&'); };
     for (QAction* a : program::ui::principal().menuBar()->actions())
@@ -239,6 +277,30 @@ std::string carpeta_nueva() {
     return mkdtemp(plantilla.data());
 }
 
+// The home folder with `n` clients, made once for every case that needs it
+// and removed when the benchmarks end; empty when it could not be made.
+std::map<long, std::string>& hogares() {
+    static std::map<long, std::string> h;
+    return h;
+}
+const std::string& hogar(long n) {
+    auto it = hogares().find(n);
+    if (it != hogares().end()) return it->second;
+    std::string xdg = carpeta_nueva();
+    if (corre(xdg, "--prepara=" + std::to_string(n), 1).valores[0] < 0) {
+        std::error_code ec;
+        std::filesystem::remove_all(xdg, ec);
+        xdg.clear();
+    }
+    return hogares()[n] = xdg;
+}
+void quita_hogares() {
+    std::error_code ec;
+    for (const auto& [n, xdg] : hogares())
+        if (!xdg.empty()) std::filesystem::remove_all(xdg, ec);
+    hogares().clear();
+}
+
 void falla(benchmark::State& state, const char* por_que) {
     state.SkipWithError(por_que);
     for (auto _ : state) {}
@@ -246,12 +308,8 @@ void falla(benchmark::State& state, const char* por_que) {
 
 void BM_EntradaDatos(benchmark::State& state) {
     const long n = state.range(0);
-    const std::string xdg = carpeta_nueva();
-    std::error_code ec;
-    if (corre(xdg, "--prepara=" + std::to_string(n), 1).valores[0] < 0) {
-        std::filesystem::remove_all(xdg, ec);
-        return falla(state, "the client database could not be made");
-    }
+    const std::string& xdg = hogar(n);
+    if (xdg.empty()) return falla(state, "the client database could not be made");
     std::vector<double> ms;
     double filas = -1, rss = 0;
     for (int i = 0; i < procesos(); ++i) {
@@ -260,13 +318,26 @@ void BM_EntradaDatos(benchmark::State& state) {
         filas = c.valores[1];
         rss = std::max(rss, c.rss_mib);
     }
-    std::filesystem::remove_all(xdg, ec);
     if (std::any_of(ms.begin(), ms.end(), [](double x) { return x < 0; }) || filas != n)
         return falla(state, "a start failed or did not list every client");
     const double m = mediana(ms);
     for (auto _ : state) state.SetIterationTime(m / 1000);
     state.counters["clients"] = static_cast<double>(n);
     state.counters["rss_MiB"] = rss;
+}
+
+void BM_PasoLista(benchmark::State& state) {
+    constexpr int pasos = 60;
+    const long n = state.range(0);
+    const std::string& xdg = hogar(n);
+    if (xdg.empty()) return falla(state, "the client database could not be made");
+    std::vector<double> ms;
+    for (int i = 0; i < procesos(); ++i) ms.push_back(corre(xdg, "--pasos=" + std::to_string(pasos), 1).valores[0]);
+    if (std::any_of(ms.begin(), ms.end(), [](double x) { return x < 0; }))
+        return falla(state, "a step failed or did not make its client the subject");
+    const double m = mediana(ms);
+    for (auto _ : state) state.SetIterationTime(m / 1000);
+    state.counters["clients"] = static_cast<double>(n);
 }
 
 // An AAF file of `n` records of every kind of name.
@@ -338,6 +409,7 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a.rfind("--prepara=", 0) == 0) return prepara_hijo(std::atol(a.c_str() + 10));
         if (a == "--arranque") return arranque_hijo();
+        if (a.rfind("--pasos=", 0) == 0) return pasos_hijo(std::atoi(a.c_str() + 8));
         if (a.rfind("--importa=", 0) == 0) {
             // --importa=con|sin,<table>,<records>,<file>
             const std::string resto = a.substr(10);
@@ -349,11 +421,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("EntradaDatos", BM_EntradaDatos)
         ->Arg(10000)->Arg(100000)->Arg(400000)
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PasoLista", BM_PasoLista)
+        ->Arg(10000)->Arg(100000)->Arg(400000)
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ImportaAaf/panel", BM_ImportaAaf, true)
         ->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ImportaAaf/bare", BM_ImportaAaf, false)
         ->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    quita_hogares();
     benchmark::Shutdown();
 }

@@ -1509,6 +1509,14 @@ struct Recordset::Impl {
     std::vector<std::vector<Value>> rows;   // query rows
     std::optional<IndexDef> index;
     long pos = 0;  // -1: before the first row; size(): after the last
+    // A table's rowids are read only when a move, a count or a position
+    // needs their order: a recordset opened to seek one key and read it
+    // reads that one record, whatever the table's size. Until then the
+    // current row is the first, the one a seek found, or none after a
+    // seek that found none.
+    bool listed = true;
+    enum class Unlisted { First, Found, NoMatch } unlisted = Unlisted::First;
+    long long found_rowid = 0;
     bool deleted = false;
     bool no_match = false;
     Mode mode = Mode::None;
@@ -1538,7 +1546,41 @@ struct Recordset::Impl {
     };
 
     long size() const { return static_cast<long>(table ? rowids.size() : rows.size()); }
-    bool has_current() const { return !deleted && pos >= 0 && pos < size(); }
+    bool has_current() const {
+        if (!listed) return unlisted == Unlisted::Found;
+        return !deleted && pos >= 0 && pos < size();
+    }
+    long long current_rowid() const { return listed ? rowids[static_cast<size_t>(pos)] : found_rowid; }
+
+    // The rows in order, and the position of the current one among them.
+    void list() {
+        if (listed) return;
+        load_rowids();
+        listed = true;
+        if (unlisted == Unlisted::First) {
+            pos = 0;
+        } else if (unlisted == Unlisted::NoMatch) {
+            pos = size();
+        } else {
+            auto it = std::find(rowids.begin(), rowids.end(), found_rowid);
+            if (it == rowids.end()) it = rowids.insert(rowids.end(), found_rowid);  // added by another handle
+            pos = static_cast<long>(it - rowids.begin());
+        }
+    }
+    // Listed when the current row is the first, known only by the order.
+    void settle() {
+        if (!listed && unlisted == Unlisted::First) list();
+    }
+    // Unlisted at `where`, any pending AddNew or Edit dropped as by a move.
+    void unlist(Unlisted where, long long rowid = 0) {
+        moved(0);
+        listed = false;
+        rowids.clear();
+        cached.clear();
+        unlisted = where;
+        found_rowid = rowid;
+        no_match = where == Unlisted::NoMatch;
+    }
 
     [[noreturn]] void error(const std::string& what) const {
         throw DatabaseError(text::shown_path(conn->path) + (table ? ", table \"" + def.name + "\"" : std::string()) + ": " + what);
@@ -1562,11 +1604,12 @@ struct Recordset::Impl {
         return found;
     }
 
-    const std::vector<Value>& current() const {
+    const std::vector<Value>& current() {
         if (mode != Mode::None) return buffer;
+        settle();
         if (!has_current()) error(kNoCurrent);
         if (!table) return rows[static_cast<size_t>(pos)];
-        const long long rowid = rowids[static_cast<size_t>(pos)];
+        const long long rowid = current_rowid();
         if (cached.empty() || cached_rowid != rowid) {
             Statement& s = prepared(reads, select);
             ResetAfter after{s};
@@ -1694,11 +1737,12 @@ struct Recordset::Impl {
             if (!def.fields[i].auto_increment) s.bind(++k, buffer[i], true);
         if (!adding && k == 0) return;
         if (adding) {
+            list();  // the row added goes last in the order, the rows before it listed without it
             s.step_for("cannot add the record to table \"", def.name);
             rowids.push_back(sqlite3_last_insert_rowid(conn->db));
             pos = size() - 1;
         } else {
-            s.bind(++k, Value(rowids[static_cast<size_t>(pos)]));
+            s.bind(++k, Value(current_rowid()));
             s.step_for("cannot change the record in table \"", def.name);
         }
         cached.clear();
@@ -1721,7 +1765,7 @@ Recordset Database::open_table(std::string_view table) {
     std::vector<std::string> names;
     for (const auto& f : r.def.fields) names.push_back(f.name);
     r.select = "SELECT " + list_names(names) + " FROM " + quote_identifier(r.def.name) + " WHERE rowid = ?";
-    r.load_rowids();
+    r.unlist(Recordset::Impl::Unlisted::First);
     return rs;
 }
 
@@ -1767,34 +1811,57 @@ Impl& live(const std::unique_ptr<Impl>& impl) {
 
 bool Recordset::is_table() const { return live(impl_).table; }
 bool Recordset::eof() const {
-    const auto& r = live(impl_);
+    auto& r = live(impl_);
+    if (!r.listed && r.unlisted != Impl::Unlisted::First) return r.unlisted == Impl::Unlisted::NoMatch;
+    r.list();
     return r.size() == 0 || r.pos >= r.size();
 }
 bool Recordset::bof() const {
-    const auto& r = live(impl_);
+    auto& r = live(impl_);
+    if (!r.listed && r.unlisted == Impl::Unlisted::Found) return false;
+    r.list();
     return r.size() == 0 || r.pos < 0;
 }
 
-void Recordset::move_first() { live(impl_).moved(0); }
+void Recordset::move_first() {
+    auto& r = live(impl_);
+    r.list();
+    r.moved(0);
+}
 void Recordset::move_last() {
     auto& r = live(impl_);
+    r.list();
     r.moved(r.size() - 1);
 }
 void Recordset::move_next() {
     auto& r = live(impl_);
+    r.list();
     if (r.deleted) return r.moved(r.pos);  // the following row took the deleted one's place
     if (r.pos >= r.size()) r.error(kNoCurrent);
     r.moved(r.pos + 1);
 }
 void Recordset::move_previous() {
     auto& r = live(impl_);
+    r.list();
     if (r.pos < 0 || (r.size() == 0)) r.error(kNoCurrent);
     r.moved(r.pos - 1);
 }
 
-long Recordset::record_count() const { return live(impl_).size(); }
-long Recordset::position() const { return live(impl_).pos; }
-void Recordset::move_to(long position) { live(impl_).moved(position); }
+long Recordset::record_count() const {
+    auto& r = live(impl_);
+    r.list();
+    return r.size();
+}
+long Recordset::position() const {
+    auto& r = live(impl_);
+    r.list();
+    return r.pos;
+}
+void Recordset::move_to(long position) {
+    auto& r = live(impl_);
+    r.list();
+    r.moved(position);
+}
 
 void Recordset::set_index(std::string_view index_name) {
     auto& r = live(impl_);
@@ -1807,8 +1874,7 @@ void Recordset::set_index(std::string_view index_name) {
         if (it == r.def.indexes.end()) r.error("no index \"" + std::string(index_name) + "\"");
         r.index = *it;
     }
-    r.load_rowids();
-    r.moved(0);
+    r.unlist(Impl::Unlisted::First);
 }
 
 bool Recordset::seek(const std::vector<Value>& keys) {
@@ -1833,7 +1899,12 @@ bool Recordset::seek(const std::vector<Value>& keys) {
     sql += "rowid LIMIT 1";
     Statement s(*r.conn, sql);
     s.bind(keys);
-    if (!s.step()) {
+    const bool hit = s.step();
+    if (!r.listed) {
+        r.unlist(hit ? Impl::Unlisted::Found : Impl::Unlisted::NoMatch, hit ? s.column(0).as_integer() : 0);
+        return hit;
+    }
+    if (!hit) {
         r.moved(r.size());
         r.no_match = true;
         return false;
@@ -1884,6 +1955,7 @@ void Recordset::cancel_update() {
 void Recordset::delete_current() {
     auto& r = live(impl_);
     if (!r.table) r.error("a query's recordset cannot be changed");
+    if (r.mode == Impl::Mode::None) r.list();
     if (r.mode != Impl::Mode::None || !r.has_current()) r.error(kNoCurrent);
     Statement s(*r.conn, "DELETE FROM " + quote_identifier(r.def.name) + " WHERE rowid = ?");
     s.bind(1, Value(r.rowids[static_cast<size_t>(r.pos)]));

@@ -56,7 +56,9 @@
 //
 // Rows. A table recordset without an index holds the rows in stored order
 // (rowid, i.e. the order they were added in); with an index, in the order of
-// the index fields, ties in stored order.
+// the index fields, ties in stored order. The rows are listed when a move,
+// a count or a position first needs them: a Seek and the reading of the row
+// it found read that one row, whatever the table's size.
 //
 // Errors. Every failure throws DatabaseError with a sentence naming the file,
 // table or field; nothing is passed over silently.

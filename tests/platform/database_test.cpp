@@ -158,6 +158,100 @@ TEST(Database, SeekOnIndexFindsTheRow) {
     EXPECT_THROW(rs.value("no_such_field"), DatabaseError);
 }
 
+// A seek and the row it finds read that row, however many the table holds;
+// the order is read once a move, a count or a position needs it, and from
+// wherever the seek, an edit, a delete or an add left the recordset it goes
+// on as over rows read at once.
+TEST(Database, ASeekReadsItsRowAloneAndMovesOnFromItInTheIndexOrder) {
+    TempDir dir;
+    Database db = Database::create(dir / "c.mdb");
+    db.create_table(clients());
+    constexpr int n = 2000;
+    // Names out of key order: client k is called nombre(k).
+    const auto nombre = [](long long k) { return "N" + std::to_string(10000 + (k - 1) * 7919 % n); };
+    {
+        Transaction t(db);
+        Recordset rs = db.open_table("clientes");
+        for (int k = 1; k <= n; ++k) add(rs, nombre(k));
+        t.commit();
+    }
+    std::vector<std::string> por_nombre;
+    for (int k = 1; k <= n; ++k) por_nombre.push_back(nombre(k));
+    std::sort(por_nombre.begin(), por_nombre.end());
+
+    long filas = 0;
+    sqlite3_trace_v2(
+        db.native_handle(), SQLITE_TRACE_ROW,
+        [](unsigned, void* ctx, void*, void*) {
+            ++*static_cast<long*>(ctx);
+            return 0;
+        },
+        &filas);
+    // Reading the table's definition takes a few rows; listing it, thousands.
+    constexpr long pocas = 100;
+
+    Recordset rs = db.open_table("Clientes");
+    rs.set_index("IND_NRO");
+    ASSERT_TRUE(rs.seek({1234}));
+    EXPECT_FALSE(rs.eof());
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.text("nombre"), nombre(1234));
+    rs.edit();
+    rs.set("orden", 5);
+    rs.update();
+    EXPECT_EQ(rs.integer("orden"), 5);
+    EXPECT_LT(filas, pocas) << "open, seek, read and change one row";
+
+    rs.move_next();
+    EXPECT_EQ(rs.integer("nro"), 1235);
+    EXPECT_EQ(rs.position(), 1234);
+    EXPECT_EQ(rs.record_count(), n);
+
+    filas = 0;
+    rs.set_index("por_nombre");
+    ASSERT_TRUE(rs.seek({nombre(77)}));
+    EXPECT_EQ(rs.integer("nro"), 77);
+    EXPECT_LT(filas, pocas);
+    const long en = static_cast<long>(std::find(por_nombre.begin(), por_nombre.end(), nombre(77)) - por_nombre.begin());
+    rs.move_previous();
+    EXPECT_EQ(rs.text("nombre"), por_nombre[static_cast<size_t>(en - 1)]);
+    EXPECT_EQ(rs.position(), en - 1);
+
+    filas = 0;
+    rs.set_index("ind_nro");
+    EXPECT_FALSE(rs.seek({Value(n + 5)}));
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.no_match());
+    EXPECT_THROW(rs.text("nombre"), DatabaseError);
+    EXPECT_LT(filas, pocas);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.position(), n);
+
+    // A delete after a seek: the next move goes to the row that followed.
+    ASSERT_TRUE(rs.seek({10}));
+    rs.delete_current();
+    EXPECT_THROW(rs.text("nombre"), DatabaseError);
+    rs.move_next();
+    EXPECT_EQ(rs.integer("nro"), 11);
+
+    // An add after a seek: the added row is current and last.
+    ASSERT_TRUE(rs.seek({20}));
+    add(rs, "Zoe");
+    EXPECT_EQ(rs.integer("nro"), n + 1);
+    EXPECT_EQ(rs.position(), n - 1);
+    rs.move_next();
+    EXPECT_TRUE(rs.eof());
+
+    // A seek over rows already listed finds its place among them.
+    Recordset otro = db.open_table("clientes");
+    otro.set_index("ind_nro");
+    otro.move_last();
+    ASSERT_TRUE(otro.seek({500}));
+    EXPECT_EQ(otro.text("nombre"), nombre(500));
+    EXPECT_EQ(otro.position(), 498);  // client 10 was deleted
+    sqlite3_trace_v2(db.native_handle(), 0, nullptr, nullptr);
+}
+
 TEST(Database, RowsStayInStoredOrderThroughEditsAndDeletes) {
     TempDir dir;
     Database db = Database::create(dir / "c.mdb");

@@ -5,13 +5,16 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "data/cache_carta.hpp"
 #include "data/clientes_guardar.hpp"
+#include "data/clientes_tabla.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "settings/estado_colores.hpp"
@@ -212,6 +215,76 @@ TEST_F(Ventanas, TheClickPublishesTheSubjectAndSummary) {
 
     f.Form_Activate();
     EXPECT_EQ(f.DBList1->currentRow(), 0);  // the last chosen client again
+}
+
+// Counts the rows every connection opened while one lives gives back.
+class FilasLeidas {
+public:
+    FilasLeidas() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traza)); }
+    ~FilasLeidas() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traza)); }
+    static long cuenta;
+
+private:
+    static int traza(sqlite3* db, const char**, const sqlite3_api_routines*) {
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_ROW,
+            [](unsigned, void*, void*, void*) {
+                ++cuenta;
+                return 0;
+            },
+            nullptr);
+        return SQLITE_OK;
+    }
+};
+long FilasLeidas::cuenta = 0;
+
+TEST_F(Ventanas, EachStepDownTheListPublishesTheClientItHighlightsReadingThatClientAlone) {
+    EntradaCliente e = nacido_en_buenos_aires("Perez", "Juan");
+    ASSERT_TRUE(guarda_cliente(e, Guardado::Agregar, base, "Clients").guardado);
+    // Copies of that client under names out of key order, each of its own city.
+    constexpr int n = 3000;
+    std::map<std::string, std::string> ciudad;  // by key
+    {
+        Database db = Database::open(base);
+        platform::Recordset modelo = db.query("SELECT * FROM \"Clients\"");
+        platform::Transaction t(db);
+        platform::Recordset rs = db.open_table("Clients");
+        for (int i = 1; i < n; ++i) {
+            rs.add_new();
+            for (int c = 0; c < rs.field_count(); ++c)
+                if (!rs.field(c).auto_increment) rs.set(c, modelo.value(rs.field(c).name));
+            const std::string nombre = "Ana", apellido = "Lopez" + std::to_string(1000 + i * 7 % n);
+            rs.set("Nombre", nombre);
+            rs.set("Apellido", apellido);
+            rs.set("NOMAP", compone_nomap(nombre, apellido));
+            rs.set("APNOM", compone_apnom(nombre, apellido));
+            rs.set("Ciudad", "CITY " + std::to_string(i));
+            rs.update();
+        }
+        t.commit();
+        for (platform::Recordset r = db.query("SELECT Nro, Ciudad FROM Clients"); !r.eof(); r.move_next())
+            ciudad[r.text("Nro")] = r.text("Ciudad");
+    }
+    FrmDatos& f = elegido();
+    f.Form_Activate();
+    ASSERT_EQ(f.DBList1->count(), n);
+    elige_fila(f, 0);
+    FilasLeidas filas;
+    for (int paso = 1; paso <= 40; ++paso) {
+        SCOPED_TRACE(paso);
+        FilasLeidas::cuenta = 0;
+        QKeyEvent baja(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(f.DBList1, &baja);
+        ASSERT_EQ(f.DBList1->currentRow(), paso);
+        EXPECT_LT(FilasLeidas::cuenta, n / 10) << "a step lists the table";
+        const QListWidgetItem* fila = f.DBList1->currentItem();
+        const std::string nro = fila->data(Qt::UserRole).toString().toStdString();
+        EXPECT_EQ(clientes().nro_elegido, nro);
+        EXPECT_EQ(engine::sujeto().nro_natal, std::stod(nro));
+        EXPECT_EQ(engine::sujeto().nombre_cli, fila->text().toStdString());
+        EXPECT_EQ(engine::sujeto().ciudad_cli, ciudad.at(nro));
+        EXPECT_EQ(f.labeldato->text().split('\n')[0], fila->text());
+    }
 }
 
 TEST_F(Ventanas, ARefusedSaveKeepsTheEditorOpenWithTheTypedData) {
