@@ -18,6 +18,8 @@
 #include "settings/estado_perfil.hpp"
 
 #include <QLabel>
+#include <QPageSize>
+#include <QPolygonF>
 
 #include <cctype>
 #include <cmath>
@@ -43,10 +45,11 @@ const std::string cliente_largo = apellido_largo + ", " + nombre_largo;
 // guard lives.
 class ConClienteLargo {
 public:
-    explicit ConClienteLargo(const std::string& apellido = apellido_largo, const std::string& nombre = nombre_largo) {
-        // The Zurich client's birth, so that the pages differ from its own
-        // by the name alone.
-        data::EntradaCliente e = nacido_en_zurich(apellido, nombre);
+    // `nacido`: the Zurich client's birth unless given, so that the pages
+    // differ from its own by the name alone.
+    explicit ConClienteLargo(const std::string& apellido = apellido_largo, const std::string& nombre = nombre_largo,
+                             data::EntradaCliente (*nacido)(const std::string&, const std::string&) = nacido_en_zurich) {
+        data::EntradaCliente e = nacido(apellido, nombre);
         guardado = data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                        .guardado;
         data::ui::frm_datos().Form_Activate();
@@ -360,6 +363,67 @@ TEST_F(PaginasNombreLargo, ComparativeGridPageHeadsItsSidesAsItsScreen) {
         << test::rect_texto(pa->extension) << " and " << pb->que << " at " << test::rect_texto(pb->extension);
     const Fallos cortado = nombre_cortado(textos, cliente_largo);
     EXPECT_TRUE(cortado.empty()) << test::junta(cortado);
+}
+
+// The Pocket Chart page, printed for both long clients (each with two
+// births, so that the cusps and axes under the header differ) on both paper
+// sizes: every word of the name is on the page, broken at blanks, and no
+// stroke of the wheel, its axes or the frame crosses the header's lines,
+// which stay inside the frame.
+TEST_F(PaginasNombreLargo, PocketPageNamesTheClientWholeClearOfTheWheel) {
+    using Nacido = data::EntradaCliente (*)(const std::string&, const std::string&);
+    for (const auto& [apellido, nombre] : {std::pair<std::string, std::string>{apellido_largo, nombre_largo},
+                                           std::pair<std::string, std::string>{"Oberhollenzer-Winterstein", "Mathilde"}})
+        for (const auto& [ciudad, nacido] : {std::pair<const char*, Nacido>{"Zurich", nacido_en_zurich},
+                                             std::pair<const char*, Nacido>{"Madrid", nacido_en_madrid}})
+            for (const auto& [papel, tam] : {std::pair<const char*, QPageSize::PageSizeId>{"A4", QPageSize::A4},
+                                             std::pair<const char*, QPageSize::PageSizeId>{"Letter", QPageSize::Letter}}) {
+                const std::string cliente = apellido + ", " + nombre;
+                const std::string cual = "pocket " + apellido + " " + ciudad + " " + papel;
+                SCOPED_TRACE(cual);
+                ProgramaTest::SetUp();
+                const ConClienteLargo largo(apellido, nombre, nacido);
+                ASSERT_TRUE(largo.guardado);
+                ASSERT_NE(abre(ventana_programa("pocket chart")), nullptr);
+                procesa();
+                test::EscuchaDibujo dibujo;
+                test::ImpresoraTrazada hoja("");
+                hoja.printer().setPageSize(QPageSize(tam));
+                dialogos().answers = {platform::Answer::Ok};
+                ASSERT_TRUE(elige({"Print", "Printer"}));
+                procesa();
+                hoja.end_doc();
+                std::vector<Trazo> textos;
+                for (const Trazo& t : dibujo.trazos)
+                    if (t.superficie == &hoja && test::es_texto(t)) textos.push_back(t);
+
+                // The name's lines, read on from the text its surname begins.
+                const std::string buscado = mayusculas(cliente);
+                std::string leido;
+                for (std::size_t i = 0; i < textos.size() && leido.empty(); ++i)
+                    if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
+                        std::string junto;
+                        if (lee_nombre(textos, i, 0, buscado, junto) > 0) leido = junto;
+                    }
+                EXPECT_EQ(leido.substr(0, buscado.size()), buscado);
+
+                const std::vector<Trazo> cabeza = cabeceras(textos, cliente, hoja.pixel_height());
+                EXPECT_GE(cabeza.size(), 5u);
+                const Fallos sobre = test::trazos_sobre(hoja, cabeza);
+                EXPECT_TRUE(sobre.empty()) << test::junta(sobre);
+                QRectF marco;
+                for (const test::ImpresoraTrazada::Trazo& t : hoja.trazos)
+                    if (t.que == "box") marco = QPolygonF(QList<QPointF>(t.puntos.begin(), t.puntos.end())).boundingRect();
+                for (const Trazo& t : cabeza) {
+                    if (t.extension.top() < 0.5 * hoja.pixel_height()) continue;  // the signature
+                    EXPECT_TRUE(test::dentro_de(marco, t.extension))
+                        << "\"" << t.que << "\" at " << test::rect_texto(t.extension) << " outside the frame "
+                        << test::rect_texto(marco);
+                }
+                if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(hoja.pdf_file()))
+                    std::filesystem::copy_file(hoja.pdf_file(), std::filesystem::path(c) / (test::archivo_de(cual) + ".pdf"),
+                                               std::filesystem::copy_options::overwrite_existing);
+            }
 }
 
 } // namespace
