@@ -137,8 +137,7 @@ void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c, const drawing:
     letra_cabecera(s);
     const double h = s.text_height(), margen = 0.25 * h;
     const double derecha = 0.67 * W - margen - x;
-    const std::string& cabeza = c.encabezado_carta;
-    const std::string nombre = cabeza.find('\r') == std::string::npos ? cabeza : drawing::nombre_encabezado(cabeza);
+    const std::string nombre = drawing::nombre_de_cabecera(c.encabezado_carta);
     double palabra = 0;
     for (std::size_t i = 0; i < nombre.size();) {
         const std::size_t fin = std::min(nombre.find(' ', i), nombre.size());
@@ -147,7 +146,8 @@ void pr_texto_huca(platform::Surface& s, drawing::EstadoCarta& c, const drawing:
     }
     double y = y0, ancho = derecha;
     int filas = 1;
-    for (;;) {
+    // Down a quarter line at a time, never further than past the wheel's foot.
+    for (int paso = 0; paso < 400; ++paso) {
         // The width of the name's n lines from y: the narrowest of theirs.
         const auto ancho_de = [&](int n) {
             double a = derecha;
