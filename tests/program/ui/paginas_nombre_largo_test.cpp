@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,18 @@ Fallos nombre_cortado(const std::vector<Trazo>& textos, const std::string& nombr
     return f;
 }
 
+// The name as the page's texts read it on from the text that begins with
+// its first word (in capitals): empty when none does.
+std::string nombre_leido(const std::vector<Trazo>& textos, const std::string& nombre) {
+    const std::string buscado = mayusculas(nombre);
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
+            std::string junto;
+            if (lee_nombre(textos, i, 0, buscado, junto) > 0) return junto;
+        }
+    return {};
+}
+
 // What a page heads itself with: the texts that name the client, the
 // header's lines under the name (at its x, one below the other), and the
 // titles (texts of words in a larger face than the name's, in the page's
@@ -167,12 +180,16 @@ std::vector<Trazo> textos_de_pagina(const std::vector<Trazo>& trazos) {
 // through the name, the header's lines or a title, every primitive lies
 // inside the page, and it names the chart (`nombre`) whole or cut at a
 // blank (when it names the client at all, `debe_nombrar` when it must).
-// Returns the page's texts.
+// On the paper size `papel` when given (else the printer's own); `marco`,
+// when given, receives the box the page's frame stroke encloses. Returns
+// the page's texts.
 std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<std::string>& entrada,
-                                   const std::string& nombre = cliente_largo, bool debe_nombrar = false) {
+                                   const std::string& nombre = cliente_largo, bool debe_nombrar = false,
+                                   std::optional<QPageSize::PageSizeId> papel = std::nullopt, QRectF* marco = nullptr) {
     SCOPED_TRACE(cual);
     test::EscuchaDibujo dibujo;
     test::ImpresoraTrazada hoja("");
+    if (papel) hoja.printer().setPageSize(QPageSize(*papel));
     dialogos().answers = {platform::Answer::Ok};
     if (!elige(entrada)) {
         ADD_FAILURE() << cual << ": no entry " << entrada.back();
@@ -197,6 +214,9 @@ std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<st
         for (const Trazo& t : textos) nombra = nombra || mayusculas(t.que).find(cabeza) != std::string::npos;
         EXPECT_TRUE(nombra) << cual << ": the page does not name the client";
     }
+    if (marco)
+        for (const test::ImpresoraTrazada::Trazo& t : hoja.trazos)
+            if (t.que == "box") *marco = QPolygonF(QList<QPointF>(t.puntos.begin(), t.puntos.end())).boundingRect();
     if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(hoja.pdf_file()))
         std::filesystem::copy_file(hoja.pdf_file(), std::filesystem::path(c) / ("largo-" + test::archivo_de(cual) + ".pdf"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -284,13 +304,7 @@ TEST_F(PaginasNombreLargo, DynamicQuadrantsPageNamesTheClientWhole) {
     procesa();
     const std::vector<Trazo> textos = pagina_en_orden("dynamic quadrants", {"Print", "Printer"});
     const std::string buscado = mayusculas(cliente_largo);
-    std::string leido;
-    for (std::size_t i = 0; i < textos.size() && leido.empty(); ++i)
-        if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
-            std::string junto;
-            if (lee_nombre(textos, i, 0, buscado, junto) > 0) leido = junto;
-        }
-    EXPECT_EQ(leido.substr(0, buscado.size()), buscado);
+    EXPECT_EQ(nombre_leido(textos, cliente_largo).substr(0, buscado.size()), buscado);
 }
 
 // The technique charts whose kinds are long, and their aspect grids: each
@@ -386,43 +400,17 @@ TEST_F(PaginasNombreLargo, PocketPageNamesTheClientWholeClearOfTheWheel) {
                 ASSERT_TRUE(largo.guardado);
                 ASSERT_NE(abre(ventana_programa("pocket chart")), nullptr);
                 procesa();
-                test::EscuchaDibujo dibujo;
-                test::ImpresoraTrazada hoja("");
-                hoja.printer().setPageSize(QPageSize(tam));
-                dialogos().answers = {platform::Answer::Ok};
-                ASSERT_TRUE(elige({"Print", "Printer"}));
-                procesa();
-                hoja.end_doc();
-                std::vector<Trazo> textos;
-                for (const Trazo& t : dibujo.trazos)
-                    if (t.superficie == &hoja && test::es_texto(t)) textos.push_back(t);
-
-                // The name's lines, read on from the text its surname begins.
-                const std::string buscado = mayusculas(cliente);
-                std::string leido;
-                for (std::size_t i = 0; i < textos.size() && leido.empty(); ++i)
-                    if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
-                        std::string junto;
-                        if (lee_nombre(textos, i, 0, buscado, junto) > 0) leido = junto;
-                    }
-                EXPECT_EQ(leido.substr(0, buscado.size()), buscado);
-
-                const std::vector<Trazo> cabeza = cabeceras(textos, cliente, hoja.pixel_height());
-                EXPECT_GE(cabeza.size(), 5u);
-                const Fallos sobre = test::trazos_sobre(hoja, cabeza);
-                EXPECT_TRUE(sobre.empty()) << test::junta(sobre);
                 QRectF marco;
-                for (const test::ImpresoraTrazada::Trazo& t : hoja.trazos)
-                    if (t.que == "box") marco = QPolygonF(QList<QPointF>(t.puntos.begin(), t.puntos.end())).boundingRect();
-                for (const Trazo& t : cabeza) {
-                    if (t.extension.top() < 0.5 * hoja.pixel_height()) continue;  // the signature
+                const std::vector<Trazo> textos = pagina_en_orden(cual, {"Print", "Printer"}, cliente, true, tam, &marco);
+                const std::string buscado = mayusculas(cliente);
+                EXPECT_EQ(nombre_leido(textos, cliente).substr(0, buscado.size()), buscado);
+                // The name's lines and the three under them.
+                const std::vector<Trazo> cabeza = cabeceras(textos, cliente, 0);
+                EXPECT_GE(cabeza.size(), 4u);
+                for (const Trazo& t : cabeza)
                     EXPECT_TRUE(test::dentro_de(marco, t.extension))
                         << "\"" << t.que << "\" at " << test::rect_texto(t.extension) << " outside the frame "
                         << test::rect_texto(marco);
-                }
-                if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(hoja.pdf_file()))
-                    std::filesystem::copy_file(hoja.pdf_file(), std::filesystem::path(c) / (test::archivo_de(cual) + ".pdf"),
-                                               std::filesystem::copy_options::overwrite_existing);
             }
 }
 
