@@ -152,12 +152,15 @@ std::string nombre_encabezado(const std::string& texto) {
     return cr == std::string::npos ? std::string() : texto.substr(0, cr);
 }
 
+std::string nombre_de_cabecera(const std::string& texto) {
+    // The split finds no line in a caption of one line and would print nothing.
+    return texto.find('\r') == std::string::npos ? texto : nombre_encabezado(texto);
+}
+
 void imprime_encabezado(Surface& s, const std::string& texto, double x, double ancho, int lineas) {
     std::string l[4];
     separa_encabezado(texto, l[0], l[1], l[2], l[3]);
-    // A caption of one line (a harmonic ring's, a client's name alone) is
-    // the name: the split finds no line in it and would print nothing.
-    l[0] = texto.find('\r') == std::string::npos ? texto : nombre_encabezado(texto);
+    l[0] = nombre_de_cabecera(texto);
     if (ancho > 0) {
         for (const std::string& linea : lineas_en_ancho(s, l[0], ancho, lineas)) {
             s.set_current_x(x);

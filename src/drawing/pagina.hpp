@@ -45,6 +45,9 @@ void separa_encabezado(const std::string& texto, std::string& linea1, std::strin
 // The header's first line, the chart's name, whole (the split cuts it);
 // empty when `texto` holds no carriage return.
 std::string nombre_encabezado(const std::string& texto);
+// The name imprime_encabezado prints first: the header's first line, or the
+// whole of a caption of one line (a harmonic ring's, a client's name alone).
+std::string nombre_de_cabecera(const std::string& texto);
 
 // The four header lines of `texto` one under another, each at x, from the
 // surface's current line on, in its current font. The first line, the

@@ -1,11 +1,17 @@
 #include "charts/entorno.hpp"
 
 #include "charts/bolsillo_cabecera.hpp"
+#include "charts/bolsillo_disposicion.hpp"
+#include "charts/bolsillo_rueda.hpp"
 #include "charts/bolsillo_tablas.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_orbes.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vt::charts {
 namespace {
@@ -103,28 +109,70 @@ TEST_F(TablasBolsillo, PrintedHeaderStartsAtAFractionOfThePageHeight) {
     EXPECT_EQ(lienzo.log.front().kind, Primitive::Kind::Box);  // the frame comes first
 }
 
-// A name longer than the frame's corner under the wheel has room for is cut
-// at a blank with an ellipsis short of the IC label under the wheel's centre;
-// the date, place and label keep their lines under it.
-TEST_F(TablasBolsillo, PrintedHeaderCutsALongNameShortOfTheWheel) {
+// A long name beside a wheel whose IC leans toward the header's corner, and
+// the same name beside one whose IC stands clear of it: printed whole,
+// broken at blanks, no line of the header reaching a stroke of the wheel
+// drawn before it, the date, place and label under the name, and the
+// frame's foot under the last of them.
+TEST_F(TablasBolsillo, PrintedHeaderBreaksALongNameClearOfTheWheel) {
     const std::string nombre = "FUENTE Y MONTALVO DE LARA, MARIA JOSEFA CONSUELO";
-    drawing::carta().encabezado_carta = nombre + "\r12/05/1996\rZURICH\r[LT]";
-    lienzo.set_scale(0, 0, 18000, 12000);
-    lienzo.set_font_size(7.5);
-    drawing::GeometriaCarta g;
-    g.unidad = 25;
-    g.centro_x = 0.02 * 12000 + 20 * g.unidad + 0.6 * lienzo.text_width(nombre);
-    pr_texto_huca(lienzo, vt::drawing::carta_en_vigor(), g);
-    const auto p = lienzo.of_kind(Primitive::Kind::Text);
-    ASSERT_GE(p.size(), 4u);
-    ASSERT_FALSE(p[0].text.empty());
-    EXPECT_EQ(p[0].text.back(), '\x85') << p[0].text;
-    const std::string leido = p[0].text.substr(0, p[0].text.size() - 1);
-    EXPECT_EQ(nombre.compare(0, leido.size(), leido), 0) << leido;
-    lienzo.set_font_size(p[0].font.size);
-    EXPECT_LE(p[0].x1 + lienzo.text_width(p[0].text), g.centro_x - 20 * g.unidad);
-    EXPECT_EQ(p[1].text, "12/05/1996");
-    EXPECT_EQ(p[3].text, "[LT]");
+    // Cusp 4 60 degrees past cusp 1: the IC below the wheel's left half.
+    const double inclinada[13] = {0, 0, 20, 40, 60, 100, 140, 180, 200, 220, 240, 280, 320};
+    const double recta[13] = {0, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};
+    for (const double* cuspides : {inclinada, recta}) {
+        SCOPED_TRACE(cuspides == inclinada ? "IC leaning left" : "IC straight down");
+        lienzo.log.clear();
+        auto& c = vt::drawing::carta_en_vigor();
+        c.encabezado_carta = nombre + "\r12/05/1996\rZURICH\r[LT]";
+        std::copy(cuspides, cuspides + 13, c.cuspides);
+        lienzo.set_scale(0, 0, 18000, 12000);
+        const drawing::GeometriaCarta g = pr_grafica_rp(lienzo, drawing::Destino::impresora, c, pr_parametros_rp(lienzo, c));
+        const std::size_t rueda = lienzo.log.size();
+        pr_texto_huca(lienzo, c, g);
+
+        std::vector<Primitive> lineas;
+        const Primitive* marco = nullptr;
+        // The frame, then the header's lines, then the tables.
+        for (std::size_t i = rueda; i < lienzo.log.size(); ++i) {
+            const Primitive& p = lienzo.log[i];
+            if (!marco) {
+                if (p.kind == Primitive::Kind::Box) marco = &p;
+            } else if (p.kind == Primitive::Kind::Text &&
+                       p.pen.color == platform::Color(settings::ajustes_colores().color_agua)) {
+                lineas.push_back(p);
+            } else {
+                break;
+            }
+        }
+        ASSERT_NE(marco, nullptr);
+        ASSERT_GE(lineas.size(), 5u);
+        std::string leido;
+        std::size_t n = 0;
+        for (; n < lineas.size() && lineas[n].text != "12/05/1996"; ++n) leido += (n > 0 ? " " : "") + lineas[n].text;
+        EXPECT_EQ(leido, nombre);
+        ASSERT_EQ(lineas.size(), n + 3);
+        EXPECT_EQ(lineas.back().text, "[LT]");
+
+        lienzo.set_font_size(lineas[0].font.size);
+        const double h = lienzo.text_height();
+        for (const Primitive& t : lineas) {
+            const double x1 = t.x1 + lienzo.text_width(t.text), y1 = t.y1 + h;
+            EXPECT_LE(y1, marco->y2) << t.text;
+            EXPECT_LE(x1, marco->x2) << t.text;
+            for (std::size_t i = 0; i < rueda; ++i) {
+                const Primitive& p = lienzo.log[i];
+                if (p.kind != Primitive::Kind::Line) continue;
+                for (int k = 0; k <= 20; ++k) {
+                    const double x = p.x1 + (p.x2 - p.x1) * k / 20, y = p.y1 + (p.y2 - p.y1) * k / 20;
+                    if (x > t.x1 && x < x1 && y > t.y1 && y < y1) {
+                        ADD_FAILURE() << "a line (" << p.x1 << "," << p.y1 << ")-(" << p.x2 << "," << p.y2
+                                      << ") through \"" << t.text << "\" at (" << t.x1 << "," << t.y1 << ")";
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TablasBolsillo, WindowHeaderAndFrame) {

@@ -187,7 +187,7 @@ void Pocket::op_Click(int indice) {
 void Pocket::dibuja_pagina(platform::Surface& s, drawing::Destino d) {
     const ConOpcionesPropias propias(*op_, carta_);
     const drawing::GeometriaCarta g = pr_grafica_rp(s, d, carta_, pr_parametros_rp(s, carta_));
-    pr_texto_huca(s, carta_, g);
+    pr_texto_huca(s, carta_, g, d);
     drawing::pie_pagina_pr(s, caption());
 }
 

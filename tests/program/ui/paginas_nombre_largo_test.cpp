@@ -18,12 +18,15 @@
 #include "settings/estado_perfil.hpp"
 
 #include <QLabel>
+#include <QPageSize>
+#include <QPolygonF>
 
 #include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +46,11 @@ const std::string cliente_largo = apellido_largo + ", " + nombre_largo;
 // guard lives.
 class ConClienteLargo {
 public:
-    explicit ConClienteLargo(const std::string& apellido = apellido_largo, const std::string& nombre = nombre_largo) {
-        // The Zurich client's birth, so that the pages differ from its own
-        // by the name alone.
-        data::EntradaCliente e = nacido_en_zurich(apellido, nombre);
+    // `nacido`: the Zurich client's birth unless given, so that the pages
+    // differ from its own by the name alone.
+    explicit ConClienteLargo(const std::string& apellido = apellido_largo, const std::string& nombre = nombre_largo,
+                             data::EntradaCliente (*nacido)(const std::string&, const std::string&) = nacido_en_zurich) {
+        data::EntradaCliente e = nacido(apellido, nombre);
         guardado = data::guarda_cliente(e, data::Guardado::Agregar, settings::ajustes_perfil().base_actual, "Clients")
                        .guardado;
         data::ui::frm_datos().Form_Activate();
@@ -108,6 +112,18 @@ Fallos nombre_cortado(const std::vector<Trazo>& textos, const std::string& nombr
     return f;
 }
 
+// The name as the page's texts read it on from the text that begins with
+// its first word (in capitals): empty when none does.
+std::string nombre_leido(const std::vector<Trazo>& textos, const std::string& nombre) {
+    const std::string buscado = mayusculas(nombre);
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
+            std::string junto;
+            if (lee_nombre(textos, i, 0, buscado, junto) > 0) return junto;
+        }
+    return {};
+}
+
 // What a page heads itself with: the texts that name the client, the
 // header's lines under the name (at its x, one below the other), and the
 // titles (texts of words in a larger face than the name's, in the page's
@@ -164,12 +180,16 @@ std::vector<Trazo> textos_de_pagina(const std::vector<Trazo>& trazos) {
 // through the name, the header's lines or a title, every primitive lies
 // inside the page, and it names the chart (`nombre`) whole or cut at a
 // blank (when it names the client at all, `debe_nombrar` when it must).
-// Returns the page's texts.
+// On the paper size `papel` when given (else the printer's own); `marco`,
+// when given, receives the box the page's frame stroke encloses. Returns
+// the page's texts.
 std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<std::string>& entrada,
-                                   const std::string& nombre = cliente_largo, bool debe_nombrar = false) {
+                                   const std::string& nombre = cliente_largo, bool debe_nombrar = false,
+                                   std::optional<QPageSize::PageSizeId> papel = std::nullopt, QRectF* marco = nullptr) {
     SCOPED_TRACE(cual);
     test::EscuchaDibujo dibujo;
     test::ImpresoraTrazada hoja("");
+    if (papel) hoja.printer().setPageSize(QPageSize(*papel));
     dialogos().answers = {platform::Answer::Ok};
     if (!elige(entrada)) {
         ADD_FAILURE() << cual << ": no entry " << entrada.back();
@@ -194,6 +214,9 @@ std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<st
         for (const Trazo& t : textos) nombra = nombra || mayusculas(t.que).find(cabeza) != std::string::npos;
         EXPECT_TRUE(nombra) << cual << ": the page does not name the client";
     }
+    if (marco)
+        for (const test::ImpresoraTrazada::Trazo& t : hoja.trazos)
+            if (t.que == "box") *marco = QPolygonF(QList<QPointF>(t.puntos.begin(), t.puntos.end())).boundingRect();
     if (const char* c = std::getenv("VT_CAPTURAS"); c && std::filesystem::exists(hoja.pdf_file()))
         std::filesystem::copy_file(hoja.pdf_file(), std::filesystem::path(c) / ("largo-" + test::archivo_de(cual) + ".pdf"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -281,13 +304,7 @@ TEST_F(PaginasNombreLargo, DynamicQuadrantsPageNamesTheClientWhole) {
     procesa();
     const std::vector<Trazo> textos = pagina_en_orden("dynamic quadrants", {"Print", "Printer"});
     const std::string buscado = mayusculas(cliente_largo);
-    std::string leido;
-    for (std::size_t i = 0; i < textos.size() && leido.empty(); ++i)
-        if (mayusculas(textos[i].que).rfind(buscado.substr(0, buscado.find(' ')), 0) == 0) {
-            std::string junto;
-            if (lee_nombre(textos, i, 0, buscado, junto) > 0) leido = junto;
-        }
-    EXPECT_EQ(leido.substr(0, buscado.size()), buscado);
+    EXPECT_EQ(nombre_leido(textos, cliente_largo).substr(0, buscado.size()), buscado);
 }
 
 // The technique charts whose kinds are long, and their aspect grids: each
@@ -360,6 +377,41 @@ TEST_F(PaginasNombreLargo, ComparativeGridPageHeadsItsSidesAsItsScreen) {
         << test::rect_texto(pa->extension) << " and " << pb->que << " at " << test::rect_texto(pb->extension);
     const Fallos cortado = nombre_cortado(textos, cliente_largo);
     EXPECT_TRUE(cortado.empty()) << test::junta(cortado);
+}
+
+// The Pocket Chart page, printed for both long clients (each with two
+// births, so that the cusps and axes under the header differ) on both paper
+// sizes: every word of the name is on the page, broken at blanks, and no
+// stroke of the wheel, its axes or the frame crosses the header's lines,
+// which stay inside the frame.
+TEST_F(PaginasNombreLargo, PocketPageNamesTheClientWholeClearOfTheWheel) {
+    using Nacido = data::EntradaCliente (*)(const std::string&, const std::string&);
+    for (const auto& [apellido, nombre] : {std::pair<std::string, std::string>{apellido_largo, nombre_largo},
+                                           std::pair<std::string, std::string>{"Oberhollenzer-Winterstein", "Mathilde"}})
+        for (const auto& [ciudad, nacido] : {std::pair<const char*, Nacido>{"Zurich", nacido_en_zurich},
+                                             std::pair<const char*, Nacido>{"Madrid", nacido_en_madrid}})
+            for (const auto& [papel, tam] : {std::pair<const char*, QPageSize::PageSizeId>{"A4", QPageSize::A4},
+                                             std::pair<const char*, QPageSize::PageSizeId>{"Letter", QPageSize::Letter}}) {
+                const std::string cliente = apellido + ", " + nombre;
+                const std::string cual = "pocket " + apellido + " " + ciudad + " " + papel;
+                SCOPED_TRACE(cual);
+                ProgramaTest::SetUp();
+                const ConClienteLargo largo(apellido, nombre, nacido);
+                ASSERT_TRUE(largo.guardado);
+                ASSERT_NE(abre(ventana_programa("pocket chart")), nullptr);
+                procesa();
+                QRectF marco;
+                const std::vector<Trazo> textos = pagina_en_orden(cual, {"Print", "Printer"}, cliente, true, tam, &marco);
+                const std::string buscado = mayusculas(cliente);
+                EXPECT_EQ(nombre_leido(textos, cliente).substr(0, buscado.size()), buscado);
+                // The name's lines and the three under them.
+                const std::vector<Trazo> cabeza = cabeceras(textos, cliente, 0);
+                EXPECT_GE(cabeza.size(), 4u);
+                for (const Trazo& t : cabeza)
+                    EXPECT_TRUE(test::dentro_de(marco, t.extension))
+                        << "\"" << t.que << "\" at " << test::rect_texto(t.extension) << " outside the frame "
+                        << test::rect_texto(marco);
+            }
 }
 
 } // namespace
