@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
