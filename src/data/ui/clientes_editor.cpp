@@ -18,6 +18,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/ui/tab_order.hpp"
 #include "settings/estado_perfil.hpp"
 
 #include <optional>
@@ -214,11 +215,11 @@ Data::Data() {
     // city) with the record buttons on its right, the place frame, table,
     // attribute and comments; the time table page; Close. (Enter in the time
     // box still goes to the city list.)
-    encadena({{SSTab1->tabBar(), cajas[0], cajas[1], Option1[0], Option1[1], Option1[2], cajas[2], Option3[0],
-              Option3[1], Command6, mehora, SSCommand3, DBCombo2, Text1, DBCombo1, list3, Combo1, Command12, Command4,
-              Command5, Command7, cajas[3], cajas[4], cajas[5], Command22, cajas[6], cajas[7], Command13, Command15,
-              Command8, Command9, Command11, SSCommand1, Combo3, Combo5, comentarios, DBGrid2, DBGrid1, Command2[0],
-              Command2[1], Command2[2], Command2[3], Command10}});
+    platform::ui::chain_tab_order({{SSTab1->tabBar(), cajas[0], cajas[1], Option1[0], Option1[1], Option1[2], cajas[2],
+        Option3[0], Option3[1], Command6, mehora, SSCommand3, DBCombo2, Text1, DBCombo1, list3, Combo1, Command12,
+        Command4, Command5, Command7, cajas[3], cajas[4], cajas[5], Command22, cajas[6], cajas[7], Command13, Command15,
+        Command8, Command9, Command11, SSCommand1, Combo3, Combo5, comentarios, DBGrid2, DBGrid1, Command2[0],
+        Command2[1], Command2[2], Command2[3], Command10}});
     for (int i = 0; i < 8; ++i) cajas[i]->installEventFilter(this);
     Calendar1->installEventFilter(this);
     mehora->installEventFilter(this);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
@@ -25,6 +26,7 @@
 #include "data/ui/twips.hpp"
 #include "platform/text.hpp"
 #include "engine/sujeto.hpp"
+#include "platform/ui/tab_order.hpp"
 #include "platform/ui/wrapping_button.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
@@ -154,6 +156,17 @@ FrmDatos::FrmDatos() {
     SSTab2->hide();
     rotula_pestanas();
     connect(SSTab2, &QTabWidget::currentChanged, this, [](int i) { carpeta_grupo().pestania = std::max(0, i); });
+    // Tab stops at the folder's tab that is on, however it was put on (the
+    // arrow keys go on among its tabs), and goes on round the window from
+    // there. The folder's own tab bar is hidden: Tab would hand the focus
+    // to it and stay where it was.
+    connect(pestanas, &QButtonGroup::idToggled, this, [this](int i, bool on) {
+        const int p = pestana2[i]->focusPolicy();
+        pestana2[i]->setFocusPolicy(static_cast<Qt::FocusPolicy>(on ? p | Qt::TabFocus : p & ~Qt::TabFocus));
+    });
+    SSTab2->setFocusPolicy(Qt::NoFocus);
+    platform::ui::chain_tab_order({{listtablas, DBList1, Option1[0], Option1[1], Command2, Command8, ssCommand1},
+                                   {std::begin(pestana2), std::end(pestana2)}});
 
     Picprog = new QWidget(this);
     coloca(Picprog, 4185, 1935, 3975, 1695);

@@ -1,6 +1,5 @@
 #include "data/ui/controles.hpp"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
 
 #include "data/clientes_editor.hpp"
@@ -91,16 +90,6 @@ std::vector<QWidget*> orden_lugar(const ColumnaLugar& columna) {
     return {c.DBCombo2,  c.DBCombo1, c.Text1,          c.list3,     c.cajas[1],
             c.cajas[2],  c.cajas[3], c.cajas[4],       c.cajas[5],  c.Command13,
             c.Command15, c.Command8, columna.Command9, c.Command11, c.SSCommand1};
-}
-
-void encadena(std::initializer_list<std::vector<QWidget*>> bloques) {
-    QWidget* antes = nullptr;
-    for (const std::vector<QWidget*>& bloque : bloques)
-        for (QWidget* w : bloque) {
-            if (auto* v = qobject_cast<QAbstractItemView*>(w)) v->setTabKeyNavigation(false);
-            if (antes) QWidget::setTabOrder(antes, w);
-            antes = w;
-        }
 }
 
 int entrada_de_tabla(const QComboBox* c, const QString& tabla) {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,13 +49,6 @@ ColumnaMomento columna_momento(QWidget* pagina, QObject* dueno, double y);
 // The place column's controls as they read, from the continent down to the
 // buttons under the boxes.
 std::vector<QWidget*> orden_lugar(const ColumnaLugar& columna);
-
-// The Tab chain of a form, its blocks one after another: its tab bar, each
-// page's controls as the page reads, then the buttons below the pages. Tab
-// passes over a page not on show, so every page is listed. A grid in the
-// chain is left by Tab as any control is (its cells go by the arrow keys),
-// or the buttons after it could only be reached through every cell.
-void encadena(std::initializer_list<std::vector<QWidget*>> bloques);
 
 // The entry of a table box that names `tabla`: the one of that exact
 // spelling, else one in another case (twin tables, whose names differ only

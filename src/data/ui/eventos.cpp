@@ -21,6 +21,7 @@
 #include "platform/text.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
+#include "platform/ui/tab_order.hpp"
 #include "settings/estado_perfil.hpp"
 
 // Sections: construction and captions, activation and the lists, the entry
@@ -118,9 +119,9 @@ DataEve::DataEve() {
     for (int i = 0; i < 7; ++i) cajas[i]->installEventFilter(this);
     // The event's column, the groups and events on its right, the grids'
     // page, then Select and Exit and Cancel.
-    encadena({{SSTab1->tabBar(), cajas[0]}, m.orden(), orden_lugar(col),
-              {listtablas, Command24, Command26, List1, Command1, Command4, Command5, Command25, Command7, DBGrid2,
-               DBGrid1, Command21, Command10}});
+    platform::ui::chain_tab_order({{SSTab1->tabBar(), cajas[0]}, m.orden(), orden_lugar(col),
+        {listtablas, Command24, Command26, List1, Command1, Command4, Command5, Command25, Command7, DBGrid2, DBGrid1,
+         Command21, Command10}});
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });
     connect(listtablas, &QComboBox::activated, this, [this](int) { listtablas_Click(); });

@@ -19,6 +19,7 @@
 #include "engine/sujeto.hpp"
 #include "platform/errors.hpp"
 #include "platform/folders.hpp"
+#include "platform/ui/tab_order.hpp"
 #include "settings/estado_perfil.hpp"
 #include "settings/estado_textos.hpp"
 
@@ -106,8 +107,8 @@ DataPar::DataPar() {
     Command10->installEventFilter(this);
     // The moment and place column, the stored event and options on its
     // right, the grids' page, then OK and Cancel.
-    encadena({{SSTab1->tabBar()}, m.orden(), orden_lugar(col),
-              {Combo2, Check4, Check2, Check3, DBGrid2, DBGrid1, Command34, Command10}});
+    platform::ui::chain_tab_order({{SSTab1->tabBar()}, m.orden(), orden_lugar(col),
+        {Combo2, Check4, Check2, Check3, DBGrid2, DBGrid1, Command34, Command10}});
 
     fecha_ = std::make_unique<FamiliaFecha>(cajas[10], mehora, Option3[0], Calendar1);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { pestana_Click(); });

@@ -5,6 +5,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
 #include "platform/ui/fonts.hpp"
+#include "platform/ui/tab_order.hpp"
 #include "settings/estado_colores.hpp"
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
@@ -51,6 +52,14 @@ configura::configura() {
 
     mezclador_ = new MezcladorColor(this, {"OK", "Cancel", "Close"});
     mezclador_->al_aceptar = [this](long c) { paleta_[static_cast<std::size_t>(caja_editada_)]->pon_color(c); };
+
+    // Tab leaves the grid on show for the mixer, when it is open over it,
+    // and the buttons below.
+    MezcladorColor& m = *mezclador_;
+    platform::ui::chain_tab_order({{radix_, sinastria_},
+                                   {m.HScroll(0), m.Text(0), m.HScroll(1), m.Text(1), m.HScroll(2), m.Text(2),
+                                    m.Command1(), m.Command2(), m.Command4()},
+                                   {ver_radix_, ver_sinastria_}});
 }
 
 void configura::Form_Activate() {

@@ -3,21 +3,18 @@
 // Shift+Tab, the request window given up with its Cancel whatever its date
 // box holds.
 #include "program/ui/programa_prueba.hpp"
+#include "program/ui/ronda_teclado.hpp"
 #include "program/ui/ventanas_programa.hpp"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPoint>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,109 +28,6 @@ namespace vt::program::prueba {
 namespace {
 
 using TecladoFormularios = ProgramaTest;
-
-// The control a focused widget belongs to: the editable lists pass the
-// focus on from their inner line box.
-QWidget* control_de(QWidget* w) {
-    while (w && w->focusProxy()) w = w->focusProxy();
-    if (auto* c = w ? qobject_cast<QComboBox*>(w->parentWidget()) : nullptr; c && c->lineEdit() == w) return c;
-    return w;
-}
-
-// The widgets the focus visits from `desde`, one key press at a time, up to
-// `hasta` (included; none: the whole round) or until it comes round again;
-// at most 100 presses.
-std::vector<QWidget*> recorre(QWidget* desde, QWidget* hasta, bool atras) {
-    std::vector<QWidget*> visitados{desde};
-    for (int i = 0; i < 100 && visitados.back() != hasta; ++i) {
-        QWidget* ahora = QApplication::focusWidget();
-        if (!ahora) break;
-        if (atras) QTest::keyClick(ahora, Qt::Key_Backtab, Qt::ShiftModifier);
-        else QTest::keyClick(ahora, Qt::Key_Tab);
-        procesa();
-        QWidget* siguiente = control_de(QApplication::focusWidget());
-        if (!siguiente || siguiente == visitados.back()) break;  // stuck
-        visitados.push_back(siguiente);
-        if (siguiente == desde) break;  // round again without reaching `hasta`
-    }
-    return visitados;
-}
-
-bool visita(const std::vector<QWidget*>& v, const QWidget* w) { return std::find(v.begin(), v.end(), w) != v.end(); }
-
-std::string nombre(const QWidget* w) {
-    std::string n = w->metaObject()->className();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + sin_acceso(b->text()).toStdString() + "\"";
-    return n;
-}
-
-// What a user can press in the window as it shows now: on show, enabled,
-// taken by the keyboard; of a group of options the one on (the arrow keys
-// go on within the group).
-std::vector<QWidget*> pulsables(QWidget* ventana) {
-    std::vector<QWidget*> r;
-    for (QWidget* x : ventana->findChildren<QWidget*>()) {
-        if (!x->isVisible() || !x->isEnabled() || !(x->focusPolicy() & Qt::TabFocus)) continue;
-        if (auto* o = qobject_cast<QRadioButton*>(x); o && !o->isChecked() && (o->group() || o->autoExclusive()))
-            continue;
-        QWidget* c = control_de(x);
-        if (!visita(r, c)) r.push_back(c);
-    }
-    return r;
-}
-
-// The first pair of the round that goes against the window as it reads, top
-// to bottom and left to right: a control reached after one below it in its
-// column, or after one to its right in its row. Empty when none does.
-std::string contra_la_lectura(const std::vector<QWidget*>& ronda, QWidget* ventana) {
-    struct Marco {
-        int izq, der, arriba, abajo;
-        int centro() const { return (arriba + abajo) / 2; }
-    };
-    const auto marco = [ventana](const QWidget* w) {
-        const QPoint p = w->mapTo(ventana, QPoint(0, 0));
-        return Marco{p.x(), p.x() + w->width(), p.y(), p.y() + w->height()};
-    };
-    for (std::size_t i = 0; i < ronda.size(); ++i)
-        for (std::size_t j = i + 1; j < ronda.size(); ++j) {
-            const Marco a = marco(ronda[i]), b = marco(ronda[j]);
-            const bool columna = a.izq < b.der && b.izq < a.der;
-            const bool fila = (a.centro() >= b.arriba && a.centro() < b.abajo) ||
-                              (b.centro() >= a.arriba && b.centro() < a.abajo);
-            if ((columna && b.abajo <= a.arriba) || (fila && b.der <= a.izq))
-                return nombre(ronda[j]) + " (" + std::to_string(j) + ") comes after " + nombre(ronda[i]) + " (" +
-                       std::to_string(i) + ")";
-        }
-    return {};
-}
-
-std::string nombres(const std::vector<QWidget*>& v) {
-    std::string r;
-    for (const QWidget* w : v) r += nombre(w) + ", ";
-    return r;
-}
-
-// Tab from the tab bar round the window back to it reaches every control
-// the window shows that can be pressed, each once and nothing else, in the
-// order the window reads; Shift+Tab goes the same round backwards.
-void da_la_vuelta(platform::ui::ChildWindow* ventana, QTabBar* pestanas) {
-    pestanas->setFocus(Qt::TabFocusReason);
-    procesa();
-    ASSERT_EQ(QApplication::focusWidget(), pestanas);
-    std::vector<QWidget*> ida = recorre(pestanas, nullptr, false);
-    ASSERT_EQ(ida.back(), pestanas) << "Tab did not come round to the tabs: " << nombres(ida);
-    ida.pop_back();
-    for (QWidget* p : pulsables(ventana))
-        EXPECT_EQ(std::count(ida.begin(), ida.end(), p), 1) << nombre(p) << " in the round " << nombres(ida);
-    for (QWidget* x : ida) EXPECT_TRUE(visita(pulsables(ventana), x)) << nombre(x) << " is not on show";
-    EXPECT_EQ(contra_la_lectura(ida, ventana), "") << nombres(ida);
-
-    std::vector<QWidget*> vuelta = recorre(pestanas, nullptr, true);
-    ASSERT_EQ(vuelta.back(), pestanas) << "Shift+Tab did not come round to the tabs: " << nombres(vuelta);
-    vuelta.pop_back();
-    std::reverse(vuelta.begin() + 1, vuelta.end());
-    EXPECT_EQ(vuelta, ida) << "Shift+Tab: " << nombres(vuelta) << "\nTab: " << nombres(ida);
-}
 
 // From the surname to Close with Tab, and back with Shift+Tab, through the
 // Comments box: no tab is typed into it, the comment stays as loaded and
