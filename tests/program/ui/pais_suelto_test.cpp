@@ -93,5 +93,35 @@ TEST_F(PaisSuelto, AStateCodeIsPlacedInItsStateAndTheRecordKeepsItsPlace) {
     EXPECT_EQ(modifica(s), (Lugar{"USIN-Indiana", "+06:00", "38.36.21 N", "086.06.03 W"}));
 }
 
+// A country text holding a "-" is an atlas country's name before it is the
+// "code-name" form, and that form's code places the client only where its
+// coordinates lie in that country.
+TEST_F(PaisSuelto, ANameWithADashIsThatCountryAndACodeNameFormMustAgreeWithThePlace) {
+    const std::string archivo = platform::folders().temp_folder + "guiones.aaf";
+    text::write_file(archivo, "#A93:Dash,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
+                              "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"
+                              "#A93:Dash,Angeles,M,01.05.1960g,10:00:00,Los Angeles,CA-USA\r\n"
+                              "#B93:*,34N03:08,118W14:34,08hw00,0\r\n"
+                              "#A93:Dash,Toronto,M,01.05.1960g,10:00:00,Toronto,CA-Canada\r\n"
+                              "#B93:*,43N42:00,079W24:59,05hw00,0\r\n");
+    dialogos().inputs = {"Clients"};
+    dialogos().files = {archivo};
+    dialogos().answers = {platform::Answer::Ok};
+    ASSERT_TRUE(elige({"File", "Import AAF"}));
+    procesa();
+
+    struct Caso {
+        const char *cliente, *continente, *pais;  // the editor's lists and what Modify stores
+    };
+    for (const Caso& c : {Caso{"DASH, SAMOA", "Oceania", "AS-American Samoa"}, Caso{"DASH, ANGELES", "", "CA-USA"},
+                          Caso{"DASH, TORONTO", "North America", "CA-Canada"}}) {
+        SCOPED_TRACE(c.cliente);
+        data::ui::Data& w = abre(c.cliente);
+        EXPECT_EQ(w.DBCombo2->currentText().toStdString(), c.continente);
+        EXPECT_EQ(mostrado(w).pais, c.pais);
+        EXPECT_EQ(modifica(w).pais, c.pais);
+    }
+}
+
 } // namespace
 } // namespace vt::program::prueba
