@@ -16,8 +16,6 @@
 #include "data/clientes_estado.hpp"
 #include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
-#include "platform/folders.hpp"
-#include "platform/textfile.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
@@ -25,19 +23,11 @@ namespace {
 
 class PaisSuelto : public ProgramaTest {
 protected:
-    // File > Import AAF of the two clients into the table DATA ENTRY shows.
     static void importa() {
-        const std::string archivo = platform::folders().temp_folder + "estados.aaf";
-        text::write_file(archivo, "#A93:StateCA,Pasadena,F,15.08.1912g,23:30:00,Pasadena,CA\r\n"
-                                  "#B93:*,34N08:52,118W08:40,08hw00,0\r\n"
-                                  "#A93:StateIN,Salem,M,15.03.1950g,08:00:00,Salem,IN\r\n"
-                                  "#B93:*,38N36:21,086W06:03,06hw00,0\r\n");
-        dialogos().inputs = {"Clients"};
-        dialogos().files = {archivo};
-        dialogos().answers = {platform::Answer::Ok};
-        ASSERT_TRUE(elige({"File", "Import AAF"}));
-        procesa();
-        dialogos().calls.clear();
+        ASSERT_TRUE(importa_aaf("estados.aaf", "#A93:StateCA,Pasadena,F,15.08.1912g,23:30:00,Pasadena,CA\r\n"
+                                               "#B93:*,34N08:52,118W08:40,08hw00,0\r\n"
+                                               "#A93:StateIN,Salem,M,15.03.1950g,08:00:00,Salem,IN\r\n"
+                                               "#B93:*,38N36:21,086W06:03,06hw00,0\r\n"));
     }
 
     static data::ui::Data& abre(const std::string& cliente) {
@@ -97,18 +87,12 @@ TEST_F(PaisSuelto, AStateCodeIsPlacedInItsStateAndTheRecordKeepsItsPlace) {
 // "code-name" form, and that form's code places the client only where its
 // coordinates lie in that country.
 TEST_F(PaisSuelto, ANameWithADashIsThatCountryAndACodeNameFormMustAgreeWithThePlace) {
-    const std::string archivo = platform::folders().temp_folder + "guiones.aaf";
-    text::write_file(archivo, "#A93:Dash,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
-                              "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"
-                              "#A93:Dash,Angeles,M,01.05.1960g,10:00:00,Los Angeles,CA-USA\r\n"
-                              "#B93:*,34N03:08,118W14:34,08hw00,0\r\n"
-                              "#A93:Dash,Toronto,M,01.05.1960g,10:00:00,Toronto,CA-Canada\r\n"
-                              "#B93:*,43N42:00,079W24:59,05hw00,0\r\n");
-    dialogos().inputs = {"Clients"};
-    dialogos().files = {archivo};
-    dialogos().answers = {platform::Answer::Ok};
-    ASSERT_TRUE(elige({"File", "Import AAF"}));
-    procesa();
+    ASSERT_TRUE(importa_aaf("guiones.aaf", "#A93:Dash,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
+                                           "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"
+                                           "#A93:Dash,Angeles,M,01.05.1960g,10:00:00,Los Angeles,CA-USA\r\n"
+                                           "#B93:*,34N03:08,118W14:34,08hw00,0\r\n"
+                                           "#A93:Dash,Toronto,M,01.05.1960g,10:00:00,Toronto,CA-Canada\r\n"
+                                           "#B93:*,43N42:00,079W24:59,05hw00,0\r\n"));
 
     struct Caso {
         const char *cliente, *continente, *pais;  // the editor's lists and what Modify stores
