@@ -18,8 +18,8 @@ struct LugarRegistro {
 };
 
 // How near the record must lie to agree with a candidate: to an atlas place
-// of the record's own city name there, or to any of its atlas places (the
-// area they cover; the thinnest atlas countries have one every 50 km or so).
+// of the record's own city name there, or else to any of its atlas places
+// (the area they cover; a typed town need not be one of them).
 inline constexpr double km_ciudad_propia = 100;
 inline constexpr double km_area = 50;
 
@@ -28,6 +28,7 @@ inline constexpr double km_area = 50;
 // none when none agrees. A record without readable coordinates is taken
 // only where its text names a single unit. Throws platform::DatabaseError
 // when the atlas cannot be read.
-std::optional<std::string> codigo_de_pais_suelto(BaseLugares& b, const std::string& texto, const LugarRegistro& lugar);
+std::optional<std::string> codigo_de_pais_suelto(BaseLugares& b, const std::string& texto,
+                                                 const LugarRegistro& lugar);
 
 } // namespace vt::data

@@ -24,10 +24,11 @@ namespace {
 class PaisSuelto : public ProgramaTest {
 protected:
     static void importa() {
-        ASSERT_TRUE(importa_aaf("estados.aaf", "#A93:StateCA,Pasadena,F,15.08.1912g,23:30:00,Pasadena,CA\r\n"
-                                               "#B93:*,34N08:52,118W08:40,08hw00,0\r\n"
-                                               "#A93:StateIN,Salem,M,15.03.1950g,08:00:00,Salem,IN\r\n"
-                                               "#B93:*,38N36:21,086W06:03,06hw00,0\r\n"));
+        ASSERT_TRUE(importa_aaf("estados.aaf",
+                                "#A93:StateCA,Pasadena,F,15.08.1912g,23:30:00,Pasadena,CA\r\n"
+                                "#B93:*,34N08:52,118W08:40,08hw00,0\r\n"
+                                "#A93:StateIN,Salem,M,15.03.1950g,08:00:00,Salem,IN\r\n"
+                                "#B93:*,38N36:21,086W06:03,06hw00,0\r\n"));
     }
 
     static data::ui::Data& abre(const std::string& cliente) {
@@ -44,12 +45,13 @@ protected:
         return o << l.pais << '|' << l.gmt << '|' << l.latitud << '|' << l.longitud;
     }
     static Lugar mostrado(data::ui::Data& w) {
-        return {w.Text1->text().toStdString() + "-" + w.DBCombo1->currentText().toStdString(), w.texto(5), w.texto(6),
-                w.texto(7)};
+        return {w.Text1->text().toStdString() + "-" + w.DBCombo1->currentText().toStdString(),
+                w.texto(5), w.texto(6), w.texto(7)};
     }
     // Modify, and what the record then holds.
     static Lugar modifica(data::ui::Data& w) {
-        const std::string ruta = settings::ajustes_perfil().base_actual, tabla = data::clientes().tabla_elegida,
+        const std::string ruta = settings::ajustes_perfil().base_actual,
+                          tabla = data::clientes().tabla_elegida,
                           nro = data::clientes().nro_elegido;
         w.Command5->click();
         procesa();
@@ -87,18 +89,21 @@ TEST_F(PaisSuelto, AStateCodeIsPlacedInItsStateAndTheRecordKeepsItsPlace) {
 // "code-name" form, and that form's code places the client only where its
 // coordinates lie in that country.
 TEST_F(PaisSuelto, ANameWithADashIsThatCountryAndACodeNameFormMustAgreeWithThePlace) {
-    ASSERT_TRUE(importa_aaf("guiones.aaf", "#A93:Dash,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
-                                           "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"
-                                           "#A93:Dash,Angeles,M,01.05.1960g,10:00:00,Los Angeles,CA-USA\r\n"
-                                           "#B93:*,34N03:08,118W14:34,08hw00,0\r\n"
-                                           "#A93:Dash,Toronto,M,01.05.1960g,10:00:00,Toronto,CA-Canada\r\n"
-                                           "#B93:*,43N42:00,079W24:59,05hw00,0\r\n"));
+    ASSERT_TRUE(
+        importa_aaf("guiones.aaf",
+                    "#A93:Dash,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
+                    "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"
+                    "#A93:Dash,Angeles,M,01.05.1960g,10:00:00,Los Angeles,CA-USA\r\n"
+                    "#B93:*,34N03:08,118W14:34,08hw00,0\r\n"
+                    "#A93:Dash,Toronto,M,01.05.1960g,10:00:00,Toronto,CA-Canada\r\n"
+                    "#B93:*,43N42:00,079W24:59,05hw00,0\r\n"));
 
     struct Caso {
-        const char *cliente, *continente, *pais;  // the editor's lists and what Modify stores
+        const char *cliente, *continente, *pais; // the editor's lists and what Modify stores
     };
-    for (const Caso& c : {Caso{"DASH, SAMOA", "Oceania", "AS-American Samoa"}, Caso{"DASH, ANGELES", "", "CA-USA"},
-                          Caso{"DASH, TORONTO", "North America", "CA-Canada"}}) {
+    for (const Caso& c :
+         {Caso{"DASH, SAMOA", "Oceania", "AS-American Samoa"}, Caso{"DASH, ANGELES", "", "CA-USA"},
+          Caso{"DASH, TORONTO", "North America", "CA-Canada"}}) {
         SCOPED_TRACE(c.cliente);
         data::ui::Data& w = abre(c.cliente);
         EXPECT_EQ(w.DBCombo2->currentText().toStdString(), c.continente);
