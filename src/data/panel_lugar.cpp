@@ -448,21 +448,12 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
     ciudad_Click();
 }
 
-std::optional<std::string> PanelLugar::pais_suelto(const std::string& texto) {
+std::optional<std::string> PanelLugar::pais_suelto(const std::string& texto, const LugarRegistro& lugar) {
     const std::string t = recorta(texto);
     if (t.empty()) return std::nullopt;
     try {
         BaseLugares& b = base_lugares(ruta());
-        std::optional<std::string> codigo;
-        auto cuenta = [&](const std::optional<FilaPais>& p) {
-            if (!p) return true;
-            if (codigo && *codigo != p->cod_pais) return false;  // two countries: none of them
-            codigo = p->cod_pais;
-            return true;
-        };
-        if (!cuenta(b.pais_por_codigo(idioma(), t))) return std::nullopt;
-        for (const char* i : {"SP", "EN", "GE"})
-            if (!cuenta(b.pais_por_nombre(i, t))) return std::nullopt;
+        const std::optional<std::string> codigo = codigo_de_pais_suelto(b, t, lugar);
         if (!codigo) return std::nullopt;
         const std::optional<FilaPais> p = b.pais_por_codigo(idioma(), *codigo);
         return *codigo + "-" + (p ? p->pais : t);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/lugares_base.hpp"
+#include "data/pais_suelto.hpp"
 
 namespace vt::data {
 
@@ -120,11 +121,11 @@ public:
     // and city chosen); `con_continente` also runs the continent choice.
     void muestra_lugar(const std::string& pais_texto, const std::string& ciudad, bool con_continente);
 
-    // A country written without the atlas's code, as other programs write
-    // it ("GB", "United Kingdom"): the atlas's "code-name" text when the
-    // text is the code or a name (in any of its languages) of exactly one
-    // country there; none otherwise.
-    std::optional<std::string> pais_suelto(const std::string& texto);
+    // A stored country text, as other programs and this one write it ("GB",
+    // "United Kingdom", "CA", "ES-Spain"): the atlas's "code-name" text of
+    // the country or US state it names and the record's place agrees with
+    // (codigo_de_pais_suelto); none otherwise.
+    std::optional<std::string> pais_suelto(const std::string& texto, const LugarRegistro& lugar = {});
 
     // The place variables, the city rows and the time table dropped: a
     // record loaded next is placed from its own place or not at all.

@@ -513,6 +513,66 @@ TEST_F(Panel, ABareCountryCodeOrNameIsTheOneAtlasCountryItNames) {
     EXPECT_FALSE(a.situada("London"));
 }
 
+// The text names candidates, the record's place decides: a US state's code
+// ("CA", "IN", "DE", "GA") is also an atlas country's, and a German name
+// may hold a "-" without being the "code-name" form.
+TEST_F(Panel, ABareCountryTextIsPlacedOnlyWhereTheRecordsCoordinatesAgree) {
+    std::filesystem::copy_file(mundo, raiz + "mundo.mdb");
+    PanelLugar p(FormaPanel::Data);
+    p.ruta_base = raiz + "mundo.mdb";
+    struct Caso {
+        const char* texto;
+        LugarRegistro lugar;
+        std::optional<std::string> esperado;
+    };
+    const LugarRegistro pasadena_ca{"Pasadena", "34.08.52 N", "118.08.40 W"}, toronto{"Toronto", "43.42.00 N", "079.24.59 W"};
+    const Caso casos[] = {
+        // ISO codes and state codes, with coordinates in and out of the state
+        {"GB", {"London", "51.30.26 N", "000.07.39 W"}, "GB-United Kingdom"},
+        {"DE", {"Berlin", "52.31.00 N", "013.24.00 E"}, "DE-Germany"},
+        {"DE", {"Dover", "39.09.29 N", "075.31.28 W"}, "USDE-Delaware"},
+        {"CA", pasadena_ca, "USCA-California"},
+        {"CA", {"Los Angeles", "34.03.08 N", "118.14.34 W"}, "USCA-California"},  // the atlas's city named otherwise
+        {"CA", {"Pasadena", "49.01.00 N", "057.35.54 W"}, "CA-Canada"},           // Pasadena, Newfoundland
+        {"CA", toronto, "CA-Canada"},
+        {"CA", {"Seattle", "47.36.22 N", "122.19.55 W"}, std::nullopt},            // neither California nor Canada
+        {"IN", {"Salem", "38.36.21 N", "086.06.03 W"}, "USIN-Indiana"},
+        {"IN", {"Salem", "11.39.14 N", "078.09.19 E"}, "IN-India"},
+        {"IN", {"Denver", "39.44.21 N", "104.59.05 W"}, std::nullopt},
+        {"GA", {"Atlanta", "33.44.56 N", "084.23.17 W"}, "USGA-Georgia (USA)"},
+        {"US", {"Springfield", "39.48.00 N", "089.39.00 W"}, std::nullopt},         // no atlas unit
+        {"MX", {"Mexico City", "19.25.42 N", "099.07.40 W"}, "MX-Mexico"},
+        // names in the three languages, with "-" too
+        {"Germany", {"Berlin", "52.31.00 N", "013.24.00 E"}, "DE-Germany"},
+        {"Alemania", {"Bonn", "50.44.00 N", "007.06.00 E"}, "DE-Germany"},
+        {"Deutschland", {"Bonn", "50.44.00 N", "007.06.00 E"}, "DE-Germany"},
+        {"Germany", toronto, std::nullopt},
+        {"Amerikanisch-Samoa", {"Pago Pago", "14.16.44 S", "170.42.07 W"}, "AS-American Samoa"},
+        {"Franz\xF6sisch-Guyana", {"Cayenne", "04.56.00 N", "052.20.00 W"}, "GF-French Guiana"},
+        {"Samoa", {"Apia", "13.50.00 S", "171.46.00 W"}, "WS-Samoa"},
+        // the "code-name" form
+        {"CA-Canada", toronto, "CA-Canada"},
+        {"CA-Kanada", toronto, "CA-Canada"},
+        {"CA-Canada", pasadena_ca, std::nullopt},
+        {"CA-USA", pasadena_ca, std::nullopt},
+        {"USCA-California", pasadena_ca, "USCA-California"},
+        {"US-New York", {"New York City", "40.42.51 N", "074.00.23 W"}, "USNY-New York"},  // the name half names the state
+        // near its own city (72 km) though farther than that from any other
+        {"Gr\xF6nland", {"Nuuk", "64.50.00 N", "051.43.18 W"}, "GL-Greenland"},
+        {"Gr\xF6nland", {"Ilulissat", "64.50.00 N", "051.43.18 W"}, std::nullopt},
+        // no coordinates: only a text naming one unit
+        {"GB", {"London", "", ""}, "GB-United Kingdom"},
+        {"ES-Spain", {"Madrid", "*", "*"}, "ES-Spain"},
+        {"CA", {"Pasadena", "", ""}, std::nullopt},
+        {"Atlantis", pasadena_ca, std::nullopt},
+        {"", pasadena_ca, std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(p.pais_suelto(c.texto, c.lugar), c.esperado) << '"' << c.texto << "\" at " << c.lugar.ciudad << ' '
+                                                               << c.lugar.latitud << ' ' << c.lugar.longitud;
+    EXPECT_TRUE(dialogos.calls.empty());
+}
+
 TEST_F(Panel, HomeButtonAndHomeAcceptCheckEverythingBeforeStoring) {
     engine::SujetoCarta& s = engine::sujeto();
     s.ciudad_ubic = "Madrid";

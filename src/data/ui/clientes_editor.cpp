@@ -335,11 +335,11 @@ void Data::Form_Activate() {
         pon_texto8(8, r->comentarios8);
         int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
         Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
-        // A country as other programs write it ("GB") is the atlas's when it
-        // names one country there.
+        // The stored country, as this program or another wrote it ("GB",
+        // "CA"), is the atlas's where the record's own place agrees.
         const std::optional<std::string> pais =
-            r->con_pais ? std::optional<std::string>(r->pais_codigo + "-" + r->pais_nombre)
-                        : panel_->panel().pais_suelto(r->pais_nombre);
+            panel_->panel().pais_suelto(r->con_pais ? r->pais_codigo + "-" + r->pais_nombre : r->pais_nombre,
+                                        {r->ciudad, r->latitud, r->longitud});
         gmt_guardado_ = pais && r->gmt.empty() ? "00:00" : r->gmt;
         // Without the atlas, the place boxes come from the record too.
         pon_texto8(3, r->ciudad8);

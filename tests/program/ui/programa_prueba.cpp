@@ -34,6 +34,7 @@
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "platform/ui/image_surface.hpp"
 #include "platform/ui/preview_window.hpp"
 #include "platform/ui/printer_surface.hpp"
@@ -411,6 +412,18 @@ bool elige_cliente(const std::string& texto) {
     }
     ADD_FAILURE() << "DATA ENTRY lists no client " << texto;
     return false;
+}
+
+bool importa_aaf(const std::string& archivo, const std::string& lineas) {
+    const std::string ruta = platform::folders().temp_folder + archivo;
+    text::write_file(ruta, lineas);
+    dialogos().inputs = {"Clients"};
+    dialogos().files = {ruta};
+    dialogos().answers = {platform::Answer::Ok};
+    if (!elige({"File", "Import AAF"})) return false;
+    procesa();
+    dialogos().calls.clear();
+    return true;
 }
 
 bool abre_calculo(const std::string& texto) {

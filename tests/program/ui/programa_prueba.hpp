@@ -131,6 +131,10 @@ data::EntradaCliente nacido_en_zurich(const std::string& apellido, const std::st
 
 // Clients in DATA ENTRY; false when no row shows that text.
 bool elige_cliente(const std::string& texto);
+// File > Import AAF of an AAF file of these lines (CR LF ends included),
+// named `archivo` in the temporary folder, into the table DATA ENTRY shows;
+// false when the entry could not be chosen. The dialogs' record is emptied.
+bool importa_aaf(const std::string& archivo, const std::string& lineas);
 // The calculation window for the client (its radix computed), in front.
 bool abre_calculo(const std::string& cliente = cliente_zurich);
 

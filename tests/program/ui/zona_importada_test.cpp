@@ -19,8 +19,6 @@
 #include "data/ui/clientes_lista.hpp"
 #include "data/ui/panel_lugar_ui.hpp"
 #include "data/zona_horaria.hpp"
-#include "platform/folders.hpp"
-#include "platform/textfile.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
@@ -30,17 +28,10 @@ class ZonaImportada : public ProgramaTest {
 protected:
     // File > Import AAF of two clients into the table DATA ENTRY shows.
     static void importa() {
-        const std::string archivo = platform::folders().temp_folder + "otro programa.aaf";
-        text::write_file(archivo, "#A93:Churchill,Winston,M,30.11.1874g,01:30:00,Blenheim,GB\r\n"
-                                  "#B93:*,51N50:28,001W21:42,00hw00,0\r\n"
-                                  "#A93:Doe,John,M,04.07.1950g,12:00:00,Springfield,US\r\n"
-                                  "#B93:*,39N48:00,089W39:00,06hw00,0\r\n");
-        dialogos().inputs = {"Clients"};
-        dialogos().files = {archivo};
-        dialogos().answers = {platform::Answer::Ok};
-        ASSERT_TRUE(elige({"File", "Import AAF"}));
-        procesa();
-        dialogos().calls.clear();
+        ASSERT_TRUE(importa_aaf("otro programa.aaf", "#A93:Churchill,Winston,M,30.11.1874g,01:30:00,Blenheim,GB\r\n"
+                                                      "#B93:*,51N50:28,001W21:42,00hw00,0\r\n"
+                                                      "#A93:Doe,John,M,04.07.1950g,12:00:00,Springfield,US\r\n"
+                                                      "#B93:*,39N48:00,089W39:00,06hw00,0\r\n"));
     }
 
     // The client's editor opened from DATA ENTRY, its Time Zone pressed.
