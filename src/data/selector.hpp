@@ -21,6 +21,9 @@ struct Selector {
     // The picker's activation: caption, table box and client list from
     // base_actual and tabla_clientes.
     std::function<void()> activa;
+    // Reads the highlighted client into the chart subject unless the
+    // subject holds it as read (see toma_sujeto_resaltado).
+    std::function<void()> toma_resaltado;
 };
 Selector& selector();
 
