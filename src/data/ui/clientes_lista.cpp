@@ -221,6 +221,7 @@ FrmDatos::FrmDatos() {
     };
     sel.activa = [this] { Form_Activate(); };
     sel.toma_resaltado = [this] { sigue_resaltado(); };
+    sel.deja_editor = [] { return editor_puede_perder_cambios(); };
 }
 
 void FrmDatos::pide_panel() {

@@ -252,8 +252,11 @@ void ProgramaTest::SetUp() {
     cierra_ventanas();
     descarga_ocultas();
     dialogos().answers.clear();
-    // Clients, events or a group a test stored are gone again.
+    // Clients, events or a group a test stored are gone again, and so is a
+    // table it made, which DATA ENTRY showed: the start's table is in use.
+    static const std::string tabla_de_arranque = settings::ajustes_perfil().tabla_clientes;
     if (repone_registros(programa().raiz)) {
+        settings::ajustes_perfil().tabla_clientes = tabla_de_arranque;
         data::ui::frm_datos().Form_Activate();
         procesa();
     }
