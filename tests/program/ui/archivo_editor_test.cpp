@@ -19,6 +19,8 @@
 #include "data/ui/clientes_lista.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
+#include "platform/text.hpp"
+#include "platform/textfile.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
@@ -26,33 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ArchivoEditor : public ProgramaTest {
-protected:
-    void SetUp() override {
-        ProgramaTest::SetUp();
-        original = settings::ajustes_perfil().base_actual;
-        tabla_inicial = settings::ajustes_perfil().tabla_clientes;
-    }
-    void TearDown() override {
-        // The next test finds the database and the table of the start in use again.
-        settings::ajustes_perfil().base_actual = original;
-        settings::ajustes_perfil().tabla_clientes = tabla_inicial;
-        data::ui::frm_datos().Form_Activate();
-        procesa();
-        for (const std::string& r : hechas) {
-            std::error_code ec;
-            fs::remove(r, ec);
-            data::base_leida(r);
-        }
-    }
-    std::string nueva(const std::string& nombre) {
-        hechas.push_back(platform::folders().databases_folder + nombre);
-        return hechas.back();
-    }
-
-    std::string original, tabla_inicial;
-    std::vector<std::string> hechas;
-};
+using ArchivoEditor = ConOtrasBases;
 
 bool pregunto_por_el_cambio() {
     for (const platform::ScriptedDialogs::Call& c : dialogos().calls)
@@ -162,6 +138,39 @@ TEST_F(ArchivoEditor, NewTableIsShownAndAddStoresIntoIt) {
     ASSERT_EQ(f.DBList1->count(), 1);
     EXPECT_EQ(f.DBList1->item(0)->text().toStdString(), guardados[0].clave8);
     EXPECT_TRUE(f.DBList1->item(0)->text().contains(QStringLiteral("Neumann")));
+    foto("datos-tabla-nueva");
+}
+
+// An import into a new table of a new database: DATA ENTRY shows that table
+// with the clients imported, and Add goes on storing into it.
+TEST_F(ArchivoEditor, AnImportIntoANewTableIsShownWithItsClients) {
+    for (const ImportacionDeUnCliente& c : importaciones_de_un_cliente(platform::folders().temp_folder, "alle")) {
+        SCOPED_TRACE(c.formato);
+        TearDown();
+        SetUp();
+        const std::string neu = nueva("Neu.mdb");
+        dialogos().inputs = {"Neu"};
+        ASSERT_TRUE(elige({"File", "New Database"}));
+        procesa();
+        ASSERT_EQ(settings::ajustes_perfil().base_actual, neu);
+        data::ui::FrmDatos& f = data::ui::frm_datos();
+        ASSERT_EQ(f.listtablas->count(), 0);
+
+        text::write_file(c.archivo, c.bytes);
+        dialogos().calls.clear();
+        dialogos().inputs = {"Alle"};
+        dialogos().files = {c.archivo};
+        dialogos().answers = {platform::Answer::Ok};
+        ASSERT_TRUE(elige(c.menu));
+        procesa();
+        ASSERT_FALSE(mensajes_dichos().empty());
+        EXPECT_NE(mensajes_dichos().back().find("1 record was imported"), std::string::npos) << mensajes_dichos().back();
+        EXPECT_EQ(f.listtablas->currentText().toUpper(), QStringLiteral("ALLE"));
+        EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "ALLE");
+        ASSERT_EQ(f.DBList1->count(), 1);
+        EXPECT_TRUE(f.DBList1->item(0)->text().contains(QStringLiteral("Roth"), Qt::CaseInsensitive));
+        EXPECT_EQ(text::to_upper(data::clientes().tabla_elegida), "ALLE");  // where Add stores
+    }
 }
 
 } // namespace
