@@ -81,7 +81,7 @@ void nueva_base() {
     // Asked first: a Cancel leaves the lists as they were.
     // The name as typed, every letter kept: the file bears it, as a file box's would.
     const std::string respuesta = platform::dialogs().input_name(a_textos.textos[1500], "", "");
-    if (respuesta.empty()) return;
+    if (respuesta.empty() || !deja_editor()) return;
     a.tabla_clientes.clear();
     libera_selector();
     auto vuelve = [&](const std::string& por_que) {
@@ -120,7 +120,7 @@ bool con_tabla_de_clientes(const std::string& ruta, const std::vector<std::strin
 void abre_base() {
     auto& a = settings::ajustes_perfil();
     const std::string elegido = platform::dialogs().open_file("Name of File to Open", platform::folders().databases_folder, "*.mdb");
-    if (elegido.empty() || elegido == "*.mdb") return;
+    if (elegido.empty() || elegido == "*.mdb" || !deja_editor()) return;
     if (!es_archivo_access(elegido)) {
         try {
             Database::open(elegido, Database::Access::ReadOnly).table_names();
@@ -158,6 +158,8 @@ void guarda_como() {
         platform::dialogs().message(text::shown_path(destino) + " exists already. Replace it?", Buttons::YesNo, Icon::Question,
                                     "Save Database As...") != Answer::Yes)
         return;
+    // Saved now, the change goes into the copy too.
+    if (!deja_editor()) return;
     libera_selector();
     try {
         Database::open(a.base_actual, Database::Access::ReadOnly).copy_to(destino);
@@ -180,13 +182,15 @@ void nueva_tabla() {
         platform::dialogs().message("There is already a Table called : " + *igual, Buttons::Ok, Icon::None, "");
         return;
     }
+    if (!deja_editor()) return;
     try {
         crea_tabla_clientes(base, nombre);
     } catch (const platform::DatabaseError& e) {
         aviso_bases(std::string("The table could not be created: ") + e.what());
         return;
     }
-    lista_tablas();
+    // The table made is the one to fill: Add stores into it.
+    muestra_tabla(nombre);
 }
 
 void elimina_tabla() {
@@ -200,7 +204,8 @@ void elimina_tabla() {
         return;
     }
     if (platform::dialogs().message("Confirm Elimination of Table " + nombre, Buttons::OkCancel, Icon::Critical,
-                                    "") != Answer::Ok)
+                                    "") != Answer::Ok ||
+        !deja_editor())
         return;
     fija_texto_tabla("");
     libera_selector();
@@ -237,6 +242,7 @@ void renombra_tabla() {
     if (auto mal = nombre_tabla_rechazado(nuevo)) return aviso_bases(*mal);
     if (auto otra = listada(tablas, nuevo); otra && *otra != text::to_upper(viejo))
         return rehusa("There is already a Table called : " + *otra);
+    if (!deja_editor()) return;
     libera_selector();
     try {
         Database db = Database::open(a.base_actual);
@@ -270,6 +276,16 @@ std::vector<std::string> lista_tablas() {
     if (selector().lista) selector().lista(r);
     return r;
 }
+
+void muestra_tabla(const std::string& tabla) {
+    auto& a = settings::ajustes_perfil();
+    const std::vector<std::string> tablas = lista_tablas();
+    a.tabla_clientes = listada(tablas, tabla).value_or(text::to_upper(tabla));
+    fija_texto_tabla(a.tabla_clientes);
+    activa_selector();
+}
+
+bool deja_editor() { return !selector().deja_editor || selector().deja_editor(); }
 
 std::string nombre_nueva_tabla(const std::string& escrito) {
     std::string r = escrito;

@@ -21,6 +21,12 @@ void tabla_Click(int indice);
 std::vector<std::string> tablas_listadas(const std::string& ruta);
 // Refills the picker's table box from base_actual; returns the names.
 std::vector<std::string> lista_tablas();
+// DATA ENTRY made to show that table of base_actual (one just made or
+// imported into) with its clients: the table box, tabla_clientes and the list.
+void muestra_tabla(const std::string& tabla);
+// The client editor's unsaved change dealt with before a command moves
+// DATA ENTRY off its database or table; false: the user keeps editing.
+bool deja_editor();
 
 // A typed table name with each blank turned into "_".
 std::string nombre_nueva_tabla(const std::string& escrito);

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "engine/sujeto.hpp"
+
 namespace vt::data {
 
 struct EstadoClientes {
@@ -29,10 +31,13 @@ struct EstadoClientes {
     std::string tabla_elegida;
     std::string nro_elegido;
     std::string clave_elegida;
-    // The client whose record the chart subject holds, as the picker last
-    // read it: the database, the table and the key; empty before the first.
-    // A highlighted client that is not this one is read at once.
+    // The client the picker last read into the chart subject: the database,
+    // the table, the key (empty before the first) and the subject as read.
+    // Others write the subject too (the group calculation, the editor's
+    // save, a profile, a reset): a subject that no longer holds what was
+    // read is not the highlighted client, whatever the key says.
     std::string base_sujeto, tabla_sujeto, nro_sujeto;
+    engine::SujetoCarta sujeto_leido;
     // Counts the choices of a client and the changes of the group: the
     // calculation window, coming back, computes the chart subject again when
     // another choice was made since its radix.
@@ -43,5 +48,14 @@ struct EstadoClientes {
 };
 
 EstadoClientes& clientes();
+
+// The picker has just read that client into the chart subject.
+void anota_sujeto_leido(const std::string& base, const std::string& tabla, const std::string& nro);
+// Whether the chart subject holds that client as the picker read it.
+bool sujeto_leido_de(const std::string& base, const std::string& tabla, const std::string& nro);
+// The highlighted client made the chart subject, for a command that works
+// on it (Calculation, Include in Group): nothing when none is highlighted
+// or no picker is loaded.
+void toma_sujeto_resaltado();
 
 } // namespace vt::data

@@ -30,6 +30,8 @@ namespace {
 // Fixed texts of the refusals the language table has no number for.
 const char* const aviso_sin_cliente = "Choose the client to modify in the client list first.";
 const char* const aviso_no_encontrado = "The chosen client is no longer in the table; nothing was saved.";
+const char* const aviso_sin_tabla =
+    "No client table is chosen in DATA ENTRY: choose one in its table box, or make one with File > New Table.";
 const char* const aviso_nombres = "The given name and the surname together may have at most 48 characters.";
 const char* const aviso_ciudad = "The city may have at most 25 characters.";
 const char* const aviso_pais = "The country may have at most 25 characters, its code and the hyphen included.";
@@ -265,6 +267,10 @@ ResultadoGuardado guarda_cliente(EntradaCliente& e, Guardado operacion, const st
     }
     if (operacion == Guardado::Modificar && nro.empty()) {
         avisa_guardar(aviso_sin_cliente);
+        return res;
+    }
+    if (tabla.empty()) {
+        avisa_guardar(aviso_sin_tabla);
         return res;
     }
     const Registro r = arma_registro(e, operacion);

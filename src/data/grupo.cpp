@@ -92,11 +92,13 @@ void cambia_analisis_grupo() {
 
 void incluye_en_grupo(const std::string& resumen) {
     CarpetaGrupo& c = carpeta_grupo();
-    engine::SujetoCarta& s = engine::sujeto();
+    const engine::SujetoCarta& s = engine::sujeto();
+    // A blank stands for an empty city or country in the folder's row; the
+    // subject itself stays as DATA ENTRY read it.
+    const std::string ciudad = s.ciudad_cli.empty() ? " " : s.ciudad_cli;
+    const std::string pais = s.pais_cli.empty() ? " " : s.pais_cli;
     for (int i = 0; i < ranuras_grupo; ++i) {
         if (c.lleno[i]) continue;
-        if (s.ciudad_cli.empty()) s.ciudad_cli = " ";
-        if (s.pais_cli.empty()) s.pais_cli = " ";
         // The slot is filled only once its row is stored: the calculation
         // computes the members grupo1 holds.
         try {
@@ -105,7 +107,7 @@ void incluye_en_grupo(const std::string& resumen) {
             r.add_new();
             const std::string valores[] = {s.nombre_cli.substr(0, 25), s.fecha_cli.substr(0, 10),
                                            s.fecha_cli.size() > 10 ? s.fecha_cli.substr(10, 1) : "",
-                                           s.hora_cli, s.ciudad_cli, s.pais_cli, s.gmt_cli, s.lat_cli,
+                                           s.hora_cli, ciudad, pais, s.gmt_cli, s.lat_cli,
                                            s.lon_cli, s.rotulo_natal};
             for (int k = 0; k < 10; ++k) r.set(campos_grupo[k], valores[k]);
             r.update();

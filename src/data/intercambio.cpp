@@ -457,9 +457,11 @@ void importa() {
         platform::dialogs().open_file("Name of AAF File to IMPORT", platform::folders().databases_folder, "*.aaf");
     if (archivo.empty() || archivo == "*.aaf") return;
     if (platform::dialogs().message("You Have Decided to Import " + text::shown_path(archivo), Buttons::OkCancel, Icon::Question,
-                                    "") != Answer::Ok)
+                                    "") != Answer::Ok ||
+        !deja_editor())
         return;
-    importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo);
+    // DATA ENTRY goes to the table that received the clients.
+    if (importa_aaf(settings::ajustes_perfil().base_actual, tabla, archivo)) muestra_tabla(tabla);
 }
 
 // The record's cached chart and Julian day from the texts it holds: an
@@ -698,9 +700,10 @@ void importa_ternivox_Click() {
         platform::dialogs().open_file("Name of Ternivox File to IMPORT", platform::folders().databases_folder, "*.txt");
     if (archivo.empty() || archivo == "*.txt") return;
     if (platform::dialogs().message("You have decided to Import " + text::shown_path(archivo), Buttons::OkCancel, Icon::Question,
-                                    "") != Answer::Ok)
+                                    "") != Answer::Ok ||
+        !deja_editor())
         return;
-    importa_ternivox(settings::ajustes_perfil().base_actual, tabla, archivo);
+    if (importa_ternivox(settings::ajustes_perfil().base_actual, tabla, archivo)) muestra_tabla(tabla);
 }
 
 } // namespace vt::data

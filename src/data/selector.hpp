@@ -21,6 +21,13 @@ struct Selector {
     // The picker's activation: caption, table box and client list from
     // base_actual and tabla_clientes.
     std::function<void()> activa;
+    // Reads the highlighted client into the chart subject unless the
+    // subject holds it as read (see toma_sujeto_resaltado).
+    std::function<void()> toma_resaltado;
+    // Before a command moves the picker off its database or table: the
+    // client editor's unsaved change asked about (saved or dropped); false
+    // when the user keeps it, and the command then changes nothing.
+    std::function<bool()> deja_editor;
 };
 Selector& selector();
 

@@ -44,10 +44,11 @@ TEST_F(BasesClientes, NewTableAppliesTheBlankRuleAndRefusesTakenNames) {
         Database db = Database::open(base);
         EXPECT_EQ(db.find_table("my_clients"), "my_clients");
     }
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "MY_CLIENTS");  // the table made is the one to fill
     dialogos.inputs = {"Clients"};
     tabla_Click(0);
     EXPECT_EQ(mensajes(), (std::vector<std::string>{"There is already a Table called : CLIENTS"}));
-    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "CLIENTS");
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "MY_CLIENTS");
 }
 
 TEST_F(BasesClientes, ReservedAndUnsafeTableNamesAreRefused) {

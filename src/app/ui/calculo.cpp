@@ -428,6 +428,9 @@ void FRMKalculo::calcula_eleccion() {
         } catch (const std::exception& e) {
             fallo = e.what();
         }
+    } else {
+        // The client DATA ENTRY highlights, whoever wrote the subject since.
+        data::toma_sujeto_resaltado();
     }
     calcula_sujeto(fallo);
 }

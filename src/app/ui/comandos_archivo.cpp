@@ -28,17 +28,11 @@ void instala_comandos_archivo() {
         instala_ventana("ar37(" + std::to_string(i) + ")", con_selector([i] { data::base_datos_Click(i); }));
         instala_ventana("tb37(" + std::to_string(i) + ")", con_selector([i] { data::tabla_Click(i); }));
     }
-    // An import may have written into the table DATA ENTRY lists: its rows
-    // are read again.
+    // An import that stored clients shows their table in DATA ENTRY itself;
+    // one that failed changed nothing.
     for (int i = 0; i < 2; ++i)
-        instala_ventana("aa37(" + std::to_string(i) + ")", con_selector([i] {
-                            data::intercambio_aaf_Click(i);
-                            if (i == 1) data::ui::frm_datos().refresca_lista();
-                        }));
-    instala_ventana("imas36", con_selector([] {
-                        data::importa_ternivox_Click();
-                        data::ui::frm_datos().refresca_lista();
-                    }));
+        instala_ventana("aa37(" + std::to_string(i) + ")", con_selector([i] { data::intercambio_aaf_Click(i); }));
+    instala_ventana("imas36", con_selector([] { data::importa_ternivox_Click(); }));
 }
 
 } // namespace vt::app::ui

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 
 #include "data/clientes_estado.hpp"
 #include "data/clientes_formato.hpp"
@@ -40,7 +41,7 @@ QPointer<FrmDatos> instancia_lista;
 
 constexpr int rol_nro = Qt::UserRole;
 
-// Whether the chart subject was read from this table of the current database.
+// Whether the chart subject was last read from this table of the current database.
 bool sujeto_de(const std::string& tabla) {
     const EstadoClientes& c = clientes();
     return c.base_sujeto == settings::ajustes_perfil().base_actual && c.tabla_sujeto == tabla;
@@ -232,6 +233,8 @@ FrmDatos::FrmDatos() {
         listtablas->setCurrentIndex(t.empty() ? -1 : entrada_de_tabla(listtablas, q(t)));
     };
     sel.activa = [this] { Form_Activate(); };
+    sel.toma_resaltado = [this] { sigue_resaltado(); };
+    sel.deja_editor = [] { return editor_puede_perder_cambios(); };
 }
 
 void FrmDatos::pide_panel() {
@@ -298,7 +301,7 @@ void FrmDatos::sigue_resaltado() {
     publica_seleccion();
     const EstadoClientes& c = clientes();
     if (c.nro_elegido.empty()) return;  // none highlighted: the subject stays
-    if (!sujeto_de(c.tabla_elegida) || c.nro_elegido != c.nro_sujeto) cliente_Click();
+    if (!sujeto_leido_de(settings::ajustes_perfil().base_actual, c.tabla_elegida, c.nro_elegido)) cliente_Click();
 }
 
 void FrmDatos::olvida_resumen() {
@@ -403,7 +406,15 @@ void FrmDatos::Form_Activate() {
             if (c.nro_sujeto.empty())  // none read yet: the one the profile names
                 if (std::optional<long long> clave = clave_de(engine::sujeto().nro_natal); clave && *clave != 0)
                     nro = std::to_string(*clave);
-            if (!nro.empty()) elige_nro(nro);
+            if (!nro.empty()) {
+                // The client last read highlighted again reads nothing: the
+                // command that worked on another subject (a group member)
+                // may still be running, and the next command takes the
+                // highlighted client.
+                std::optional<QSignalBlocker> bloqueo;
+                if (!c.nro_sujeto.empty()) bloqueo.emplace(DBList1);
+                elige_nro(nro);
+            }
         }
     }
     if (a.tabla_clientes.empty()) {
@@ -421,9 +432,7 @@ void FrmDatos::cliente_Click() {
     EstadoClientes& c = clientes();
     const std::string& base = settings::ajustes_perfil().base_actual;
     std::string resumen = publica_cliente(base, c.tabla_elegida, c.nro_elegido);
-    c.base_sujeto = base;
-    c.tabla_sujeto = c.tabla_elegida;
-    c.nro_sujeto = c.nro_elegido;
+    anota_sujeto_leido(base, c.tabla_elegida, c.nro_elegido);
     labeldato->setFont(QFont(q(settings::ajustes_fuentes().fuente_texto), 8));
     std::string lineas = resumen;
     for (char& ch : lineas)
@@ -539,6 +548,7 @@ void FrmDatos::analisis_grupo_Click() {
 }
 
 void FrmDatos::incluye_en_grupo_Click() {
+    sigue_resaltado();  // the group calculation leaves a member in the subject
     std::string resumen = cp(labeldato->text());
     for (char& ch : resumen)
         if (ch == '\n') ch = '\r';

@@ -78,14 +78,10 @@ TEST_F(IntercambioVentana, ImportShowsItsProgressAndListsTheNewTable) {
     EXPECT_EQ(lineas_vistas[5], "Ben, Roth");
     EXPECT_FALSE(f.Picprog->isVisible());
     ASSERT_EQ(f.listtablas->count(), 2);
-    EXPECT_EQ(f.listtablas->itemText(1), "FROM_AAF");
-    // The picker stays on its table.
-    EXPECT_EQ(f.listtablas->currentText(), "CLIENTS");
-    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "Clients");
-
-    // Choosing the new table lists its clients.
-    f.listtablas->setCurrentIndex(1);
-    f.ListTablas_Click();
+    EXPECT_EQ(f.listtablas->itemText(1).toUpper(), "FROM_AAF");
+    // The picker goes to the new table and lists its clients.
+    EXPECT_EQ(f.listtablas->currentIndex(), 1);
+    EXPECT_EQ(settings::ajustes_perfil().tabla_clientes, "FROM_AAF");
     ASSERT_EQ(f.DBList1->count(), 3);
     EXPECT_EQ(f.DBList1->item(0)->text(), "KELLER, ANNA");
     f.DBList1->setCurrentRow(0);

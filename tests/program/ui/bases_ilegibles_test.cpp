@@ -26,27 +26,9 @@
 namespace vt::program::prueba {
 namespace {
 
-namespace fs = std::filesystem;
 
-class BasesIlegibles : public ProgramaTest {
+class BasesIlegibles : public ConOtrasBases {
 protected:
-    void SetUp() override {
-        ProgramaTest::SetUp();
-        tabla_inicial = settings::ajustes_perfil().tabla_clientes;
-    }
-    void TearDown() override {
-        // The next test finds the database and the table of the start in use again.
-        settings::ajustes_perfil().base_actual = original;
-        settings::ajustes_perfil().tabla_clientes = tabla_inicial;
-        data::ui::frm_datos().Form_Activate();
-        procesa();
-        // The files go, and what was told of them is forgotten.
-        for (const std::string& r : hechas) {
-            fs::remove(r);
-            data::base_leida(r);
-        }
-    }
-
     // The messages shown since the last look.
     std::vector<std::string> dichos() {
         std::vector<std::string> r;
@@ -61,14 +43,6 @@ protected:
         ASSERT_TRUE(elige({"File", "Open Database"}));
         procesa();
     }
-    std::string nueva(const std::string& nombre) {
-        hechas.push_back(platform::folders().databases_folder + nombre);
-        return hechas.back();
-    }
-
-    const std::string original = platform::folders().databases_folder + "clients.mdb";
-    std::string tabla_inicial;
-    std::vector<std::string> hechas;
 };
 
 // A client table of `n` clients in a new database at `ruta`.

@@ -125,6 +125,8 @@ TEST_F(ClienteResaltado, AnotherTablesClientWithTheSubjectsKeyIsNotHighlighted) 
     ASSERT_FALSE(clave.empty());
     dialogos().inputs = {"Otros"};
     ASSERT_TRUE(elige({"File", "New Table"}));
+    ASSERT_EQ(f.listtablas->currentText().toUpper(), QStringLiteral("OTROS"));  // the table made is shown
+    ASSERT_TRUE(escoge(f.listtablas, "Clients"));
     const std::string& base = settings::ajustes_perfil().base_actual;
     // Clients in the new table until one has the Zurich client's key.
     std::string nro;

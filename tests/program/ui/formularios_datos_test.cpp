@@ -253,18 +253,7 @@ TEST_F(FormulariosDatos, RenameTableGivenUpChangesNothing) {
 // An AAF or Ternivox file imported into the table DATA ENTRY shows: the new
 // clients are listed at once, beside the client still chosen.
 TEST_F(FormulariosDatos, AnImportIntoTheTableInUseListsItsClientsAtOnce) {
-    struct Caso {
-        const char* formato;
-        std::vector<std::string> menu;
-        std::string archivo;
-        std::string bytes;
-    };
-    const std::string carpeta = platform::folders().temp_folder;
-    for (const Caso& c : {Caso{"AAF", {"File", "Import AAF"}, carpeta + "nuevos.aaf",
-                               "#A93:Roth,Ben,M,01.01.2000g,12:00:00,Bern,CH-Switzerland\r\n"
-                               "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n"},
-                          Caso{"Ternivox", {"File", "Import Ternivox"}, carpeta + "nuevos.txt",
-                               ternivox_de_un_cliente()}}) {
+    for (const ImportacionDeUnCliente& c : importaciones_de_un_cliente(platform::folders().temp_folder, "nuevos")) {
         SCOPED_TRACE(c.formato);
         SetUp();
         data::ui::FrmDatos& f = data::ui::frm_datos();

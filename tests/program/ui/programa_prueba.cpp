@@ -21,6 +21,7 @@
 
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
+#include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_guardar.hpp"
 #include "data/eventos.hpp"
@@ -253,8 +254,11 @@ void ProgramaTest::SetUp() {
     cierra_ventanas();
     descarga_ocultas();
     dialogos().answers.clear();
-    // Clients, events or a group a test stored are gone again.
+    // Clients, events or a group a test stored are gone again, and so is a
+    // table it made, which DATA ENTRY showed: the start's table is in use.
+    static const std::string tabla_de_arranque = settings::ajustes_perfil().tabla_clientes;
     if (repone_registros(programa().raiz)) {
+        settings::ajustes_perfil().tabla_clientes = tabla_de_arranque;
         data::ui::frm_datos().Form_Activate();
         procesa();
     }
@@ -266,6 +270,30 @@ void ProgramaTest::SetUp() {
     dialogos().calls.clear();
     ASSERT_TRUE(elige_cliente(cliente_zurich));
     dialogos().calls.clear();
+}
+
+void ConOtrasBases::SetUp() {
+    ProgramaTest::SetUp();
+    original = platform::folders().databases_folder + "clients.mdb";
+    tabla_inicial = settings::ajustes_perfil().tabla_clientes;
+}
+
+void ConOtrasBases::TearDown() {
+    settings::ajustes_perfil().base_actual = original;
+    settings::ajustes_perfil().tabla_clientes = tabla_inicial;
+    data::ui::frm_datos().Form_Activate();
+    procesa();
+    for (const std::string& r : hechas) {
+        std::error_code ec;
+        std::filesystem::remove(r, ec);
+        data::base_leida(r);
+    }
+    hechas.clear();
+}
+
+std::string ConOtrasBases::nueva(const std::string& nombre) {
+    hechas.push_back(platform::folders().databases_folder + nombre);
+    return hechas.back();
 }
 
 QString sin_acceso(const QString& caption) {
@@ -555,6 +583,13 @@ bool activa_evento(const std::string& evento) {
     }
     ADD_FAILURE() << "the event form lists no event " << evento;
     return false;
+}
+
+std::vector<ImportacionDeUnCliente> importaciones_de_un_cliente(const std::string& carpeta, const std::string& nombre) {
+    return {{"AAF", {"File", "Import AAF"}, carpeta + nombre + ".aaf",
+             "#A93:Roth,Ben,M,01.01.2000g,12:00:00,Bern,CH-Switzerland\r\n"
+             "#B93:*,46N57:00,007E26:00,01he00,0\r\n\r\n"},
+            {"Ternivox", {"File", "Import Ternivox"}, carpeta + nombre + ".txt", ternivox_de_un_cliente()}};
 }
 
 std::string ternivox_de_un_cliente() {

@@ -82,6 +82,21 @@ protected:
     void SetUp() override;
 };
 
+// A test that opens or makes other client databases: after it the
+// database and the table of the start are in use again, and the files it
+// named with nueva() are gone (and what was told of them forgotten).
+class ConOtrasBases : public ProgramaTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A file of that name in the databases folder, removed after the test.
+    std::string nueva(const std::string& nombre);
+
+    std::string original;
+    std::string tabla_inicial;
+    std::vector<std::string> hechas;
+};
+
 // Lets the event loop run (posted events, deferred deletes, timers due).
 void procesa();
 
@@ -115,6 +130,16 @@ bool escoge(QComboBox* c, const char* texto);
 bool se_lee(const std::vector<std::string>& textos, const std::string& texto);
 // A Ternivox file of one client (Roth, Ben, Bern), after its header line.
 std::string ternivox_de_un_cliente();
+// That client as an AAF file and as a Ternivox file, each with the menu
+// entry that imports it and the file's path: `nombre` + ".aaf" or ".txt"
+// in `carpeta`.
+struct ImportacionDeUnCliente {
+    const char* formato;
+    std::vector<std::string> menu;
+    std::string archivo;
+    std::string bytes;
+};
+std::vector<ImportacionDeUnCliente> importaciones_de_un_cliente(const std::string& carpeta, const std::string& nombre);
 // Every primitive the printer's page received while the menu entry ran,
 // its print prompt answered OK; with VT_CAPTURAS set and `guarda` given,
 // the printed file is kept there as <guarda>.pdf.
