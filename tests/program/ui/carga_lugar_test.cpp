@@ -33,34 +33,29 @@
 namespace vt::program::prueba {
 namespace {
 
-data::EntradaCliente cliente(const char* apellido, const char* nombre, const char* fecha, const char* hora,
-                             const char* gmt, const char* lat, const char* lon, const char* ciudad,
-                             const char* codigo, const char* pais) {
-    data::EntradaCliente e;
-    e.apellido = apellido;
-    e.nombre = nombre;
-    e.fecha = fecha;
-    e.hora = hora;
-    e.gmt = gmt;
-    e.latitud = lat;
-    e.longitud = lon;
-    e.ciudad = ciudad;
-    e.pais_codigo = codigo;
-    e.pais_nombre = pais;
-    return e;
-}
-
 // Bern as the user typed it, 37" north of the atlas's Bern (46.56.53 N
 // 007.26.51 E), born on summer time.
 data::EntradaCliente keller_bern() {
-    return cliente("Keller", "Beatrice", "15/07/1975", "10:00:00", "-02:00", "46.57.30 N", "007.26.00 E", "Bern", "CH",
-                   "Switzerland");
+    data::EntradaCliente e = nacido_en_zurich("Keller", "Beatrice");
+    e.fecha = "15/07/1985";
+    e.gmt = "-02:00";
+    e.latitud = "46.57.30 N";
+    e.longitud = "007.26.00 E";
+    e.ciudad = "Bern";
+    return e;
 }
 // As the AAF import stores a file's client: the country as the file wrote
 // it, the coordinates of the file (the atlas's Berlin: 52.31.28 N 013.24.38 E).
 data::EntradaCliente dietrich_berlin() {
-    return cliente("DIETRICH", "MARLENE", "27/12/1901", "21:15:00", "-01:00", "52.31.00 N", "013.24.00 E", "Berlin", "",
-                   "DE");
+    data::EntradaCliente e = nacido_en_zurich("DIETRICH", "MARLENE");
+    e.fecha = "27/12/1901";
+    e.hora = "21:15:00";
+    e.latitud = "52.31.00 N";
+    e.longitud = "013.24.00 E";
+    e.ciudad = "Berlin";
+    e.pais_codigo.clear();
+    e.pais_nombre = "DE";
+    return e;
 }
 
 class CargaLugar : public ProgramaTest {
