@@ -333,8 +333,9 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
 void PanelLugarUi::sale_ciudad(QTabWidget* tab) {
     const QString ciudad = c_.cajas[p_.forma().caja_ciudad]->text();
     // Passing through the box is no pick: the lists stand on its city
-    // already, and the place loaded or typed stays.
-    const bool otra = ciudad != c_.list3->currentText();
+    // already (a stored "MADRID" on the atlas's "Madrid"), and the place
+    // loaded or typed stays.
+    const bool otra = ciudad.compare(c_.list3->currentText(), Qt::CaseInsensitive) != 0;
     if (otra) c_.list3->setCurrentText(ciudad);
     corre([otra](PanelLugar& p) {
         if (otra) p.ciudad_Click();
