@@ -187,8 +187,11 @@ void PanelLugar::pais_Click() {
         cajas.ciudad.clear();
         for (int i = v_.caja_ciudad; i <= v_.caja_lon; ++i) cajas.caja[i].clear();
     }
-    // The city chosen before belongs to the country chosen before.
+    // The city chosen before belongs to the country chosen before, and so do
+    // its table and zone: a typed city must not take them in this country.
     ciudad_situada_.clear();
+    ttnr_ciudad.clear();
+    gmt_zona.clear();
     try {
         BaseLugares& b = base_lugares(ruta());
         if (std::optional<FilaPais> p = b.pais_por_nombre(idioma(), cajas.pais)) {
@@ -228,7 +231,14 @@ void PanelLugar::decimales_de_cajas() {
     lon_decimal = lon_decimal_de(cajas.caja[v_.caja_lon]);
 }
 
-void PanelLugar::ciudad_Click() {
+void PanelLugar::ciudad_Click() { situa_ciudad(true); }
+
+void PanelLugar::situa_ciudad(bool eleccion) {
+    // Only a pick writes the atlas's city and coordinates over the boxes; a
+    // shown record keeps its own and takes from the atlas only what it lacks.
+    auto pon = [&](int i, const std::string& t) {
+        if (eleccion || recorta(cajas.caja[i]).empty()) cajas.caja[i] = t;
+    };
     ciudad_elegida = cajas.ciudad;
     fila_ = -1;
     ciudad_situada_.clear();
@@ -236,9 +246,9 @@ void PanelLugar::ciudad_Click() {
         if (filas_[i].ciudad != ciudad_elegida) continue;
         const FilaCiudad& c = filas_[i];
         fila_ = static_cast<int>(i);
-        cajas.caja[v_.caja_ciudad] = c.ciudad;
-        if (c.latitud) cajas.caja[v_.caja_lat] = *c.latitud;
-        if (c.longitud) cajas.caja[v_.caja_lon] = *c.longitud;
+        pon(v_.caja_ciudad, c.ciudad);
+        if (c.latitud) pon(v_.caja_lat, *c.latitud);
+        if (c.longitud) pon(v_.caja_lon, *c.longitud);
         if (c.tabla) {
             ttnr_ciudad = *c.tabla;
             cajas.caja[v_.caja_tabla] = ttnr_ciudad;
@@ -263,7 +273,8 @@ void PanelLugar::ciudad_Click() {
         avisa_base_ilegible(ruta(), "the time-zone difference of " + cajas.ciudad, e.what());
     }
     // Before any zone difference was found (no atlas) the box keeps what the
-    // form showed, so a stored client's difference is not blanked.
+    // form showed, so a stored client's difference is not blanked. A shown
+    // record's total stays its own: the form's offset is counted from this.
     if (!gmt_zona.empty()) cajas.caja[v_.caja_gmt] = gmt_zona;
 }
 
@@ -445,7 +456,7 @@ void PanelLugar::muestra_lugar(const std::string& pais_texto, const std::string&
     cajas.pais = nombre;
     pais_Click();
     cajas.ciudad = ciudad;
-    ciudad_Click();
+    situa_ciudad(false);
 }
 
 std::optional<std::string> PanelLugar::pais_suelto(const std::string& texto, const LugarRegistro& lugar) {

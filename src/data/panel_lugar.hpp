@@ -106,7 +106,7 @@ public:
     void llena_listas();
     void continente_Click();
     void pais_Click();
-    void ciudad_Click();
+    void ciudad_Click();  // the user's pick: the atlas city's place into the boxes
     void cambia_ciudad_Click();  // change the chosen city
     void anade_ciudad_Click();  // add a city
     void borra_ciudad_Click();  // delete the chosen city
@@ -118,7 +118,11 @@ public:
 
     // Shows a stored place: the country text ("code-name") and city, as the
     // data forms' activations and displays do (continent looked up, country
-    // and city chosen); `con_continente` also runs the continent choice.
+    // chosen, the lists placed on the city); `con_continente` also runs the
+    // continent choice. The place boxes keep the record's own city and
+    // coordinates (only those left empty take the atlas city's); the zone
+    // box takes the atlas's standard zone, which the form's offset box then
+    // completes to the record's own total.
     void muestra_lugar(const std::string& pais_texto, const std::string& ciudad, bool con_continente);
 
     // A stored country text, as other programs and this one write it ("GB",
@@ -161,6 +165,10 @@ public:
 
 private:
     bool lee_ciudades(BaseLugares& b, const std::string& codigo);
+    // The city list's text looked up: row, table, zone box and map;
+    // `eleccion` (the user's pick) also writes the atlas's city and
+    // coordinates into the boxes.
+    void situa_ciudad(bool eleccion);
     void escribe_ciudad(bool nueva);
     void decimales_de_cajas();
 

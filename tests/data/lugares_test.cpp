@@ -261,6 +261,82 @@ TEST_F(Panel, ChoosingMadridFillsTheBoxesZoneTableAndMarker) {
     EXPECT_EQ(p.fila_actual(), -1);
 }
 
+// A stored record shown in a data form keeps the place it holds: the lists
+// stand on its city (table, zone and look-up ready), the boxes keep its own
+// city and coordinates, and only what it leaves empty comes from the atlas.
+// The user's pick of the city afterwards does write the atlas's place.
+TEST_F(Panel, AStoredPlaceShownKeepsItsCoordinatesUntilTheUserPicksTheCity) {
+    struct Caso {
+        const char* como;
+        FormaPanel forma;
+        const char *lat, *lon;    // what the record holds
+        const char *lat_vista, *lon_vista;  // what the boxes show then ("" the atlas's)
+    };
+    const Caso casos[] = {
+        {"client editor", FormaPanel::Data, "40.30.00 N", "003.30.00 W", "40.30.00 N", "003.30.00 W"},
+        {"event form", FormaPanel::DataEve, "40.30.00 N", "003.30.00 W", "40.30.00 N", "003.30.00 W"},
+        {"request window", FormaPanel::DataPar, "40.30.00 N", "003.30.00 W", "40.30.00 N", "003.30.00 W"},
+        {"no coordinates stored", FormaPanel::Data, "", " ", "", ""},
+    };
+    std::string lat_atlas, lon_atlas;
+    {
+        PanelLugar a(FormaPanel::Data);
+        elige(a, "Europe", "Spain", "Madrid");
+        lat_atlas = a.cajas.caja[6];
+        lon_atlas = a.cajas.caja[7];
+        ASSERT_NE(lat_atlas, "40.30.00 N");
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        PanelLugar p(c.forma);
+        const VinculoPanel& v = p.forma();
+        p.cajas.caja[v.caja_ciudad] = "Madrid";
+        p.cajas.caja[v.caja_gmt] = "-02:00";
+        p.cajas.caja[v.caja_lat] = c.lat;
+        p.cajas.caja[v.caja_lon] = c.lon;
+        p.muestra_lugar("ES-Spain", "Madrid", true);
+        const std::string lat = *c.lat_vista ? c.lat_vista : lat_atlas, lon = *c.lon_vista ? c.lon_vista : lon_atlas;
+        EXPECT_EQ(p.cajas.caja[v.caja_lat], lat);
+        EXPECT_EQ(p.cajas.caja[v.caja_lon], lon);
+        EXPECT_EQ(p.cajas.caja[v.caja_ciudad], "Madrid");
+        // The standard zone the form's offset completes to the stored total.
+        EXPECT_EQ(p.cajas.caja[v.caja_gmt], "-01:00");
+        EXPECT_EQ(p.cajas.caja[v.caja_tabla], "1");
+        EXPECT_TRUE(p.situada("Madrid"));
+        ASSERT_GE(p.fila_actual(), 0);
+        EXPECT_EQ(p.filas()[static_cast<std::size_t>(p.fila_actual())].ciudad, "Madrid");
+        EXPECT_NEAR(p.lat_decimal, lat_decimal_de(lat), 1e-9);  // the marker on the shown place
+
+        p.cajas.ciudad = "Madrid";
+        p.ciudad_Click();
+        EXPECT_EQ(p.cajas.caja[v.caja_lat], lat_atlas);
+        EXPECT_EQ(p.cajas.caja[v.caja_lon], lon_atlas);
+    }
+}
+
+// Another country forgets the city chosen in the one before, its table and
+// zone with it: a town typed after it gets the new country's zone, never
+// the zone the old city's table number has there. The look-up runs only on
+// the city the lists were placed on.
+TEST_F(Panel, AnotherCountryForgetsTheCitysTableAndZone) {
+    PanelLugar p(FormaPanel::Data);
+    elige(p, "Europe", "Spain", "Ceuta");
+    ASSERT_EQ(p.ttnr_ciudad, "3");
+    ASSERT_EQ(BaseLugares(raiz + "Lugar_MS.mdb").zona_de_tabla("MX", "3"), "W0700");
+    p.cajas.caja[3] = "Pueblo Nuevo";
+    elige(p, "North America", "Mexico", "Pueblo Nuevo");
+    EXPECT_EQ(p.cajas.caja[5], "+06:00");  // Mexico's own zone W0600
+    EXPECT_EQ(p.ttnr_ciudad, "");
+    EXPECT_FALSE(p.situada("Pueblo Nuevo"));
+
+    elige(p, "Europe", "Spain", "Madrid");
+    EXPECT_TRUE(p.situada("Madrid"));
+    // A city typed in the list's line and not picked is not where the
+    // variables stand.
+    EXPECT_FALSE(p.situada("Toledo"));
+    EXPECT_FALSE(p.situada(""));
+}
+
 // The panel keeps the atlas open between its steps; an atlas put in its
 // place meanwhile (a user copying in another) is the one read next.
 TEST_F(Panel, AnAtlasReplacedOnDiskIsTheOneReadNext) {

@@ -341,7 +341,9 @@ void Data::Form_Activate() {
             panel_->panel().pais_suelto(r->con_pais ? r->pais_codigo + "-" + r->pais_nombre : r->pais_nombre,
                                         {r->ciudad, r->latitud, r->longitud});
         gmt_guardado_ = pais && r->gmt.empty() ? "00:00" : r->gmt;
-        // Without the atlas, the place boxes come from the record too.
+        // The place boxes show the record's own place, also where the atlas
+        // has its city: the lists below stand on that city, and the offset
+        // completes the atlas's standard zone to the stored total.
         pon_texto8(3, r->ciudad8);
         pon_texto(5, r->gmt);
         pon_texto(6, r->latitud);

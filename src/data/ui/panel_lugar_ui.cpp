@@ -331,9 +331,14 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
 }
 
 void PanelLugarUi::sale_ciudad(QTabWidget* tab) {
-    c_.list3->setCurrentText(c_.cajas[p_.forma().caja_ciudad]->text());
-    corre([](PanelLugar& p) {
-        p.ciudad_Click();
+    const QString ciudad = c_.cajas[p_.forma().caja_ciudad]->text();
+    // Passing through the box is no pick: the lists stand on its city
+    // already (a stored "MADRID" on the atlas's "Madrid"), and the place
+    // loaded or typed stays.
+    const bool otra = ciudad.compare(c_.list3->currentText(), Qt::CaseInsensitive) != 0;
+    if (otra) c_.list3->setCurrentText(ciudad);
+    corre([otra](PanelLugar& p) {
+        if (otra) p.ciudad_Click();
         p.arranca_lugares();
     });
     tab->setCurrentIndex(0);

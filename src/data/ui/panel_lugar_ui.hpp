@@ -73,8 +73,9 @@ public:
     void consulta_zona(const std::string& fecha, const std::string& hora, QComboBox* Combo1);
 
     // The tab handlers of a host whose strip `tab` holds the page (0), the
-    // grids (1) and the map (2): the city box left (the list follows it and
-    // the page comes back), a tab clicked, the map and zones buttons.
+    // grids (1) and the map (2): the city box left (the list follows a city
+    // other than its own, and the page comes back), a tab clicked, the map
+    // and zones buttons.
     void sale_ciudad(QTabWidget* tab);
     void pestana(QTabWidget* tab);
     void abre_mapa(QTabWidget* tab);
