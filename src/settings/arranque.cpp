@@ -417,7 +417,10 @@ void instala_semillas(bool base_clientes) {
     std::string motivo;
     bool abre = false;
     try {
-        platform::Database::open(en(platform::folders().databases_folder, "clients.mdb")).close();
+        // Only a look: a writable opening could change the file it tests.
+        platform::Database::open(en(platform::folders().databases_folder, "clients.mdb"),
+                                 platform::Database::Access::ReadOnly)
+            .close();
         abre = true;
     } catch (const std::exception& e) {
         motivo = e.what();
