@@ -1055,7 +1055,7 @@ void check_header(const std::string& path) {
 // (bytes 18 and 19 not both 2) is no log of this file: SQLite would still
 // read the file through it, and a writable connection's close would write
 // it in. The program never keeps a log, so such a pair is left alone.
-std::optional<std::string> foreign_log(const std::string& path) {
+std::optional<std::string> log_not_its_own(const std::string& path) {
     const std::string log = path + "-wal";
     std::error_code ec;
     if (!std::filesystem::exists(log, ec)) return std::nullopt;
@@ -1077,7 +1077,7 @@ std::optional<std::string> Database::damage(const std::string& path) {
     } catch (const DatabaseError& e) {
         return std::string(e.what());
     }
-    if (std::optional<std::string> log = foreign_log(path)) return log;
+    if (std::optional<std::string> log = log_not_its_own(path)) return log;
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) == 0 && !ec) return text::shown_path(path) + ": the file is empty (0 bytes)";
     std::string found;
@@ -1096,9 +1096,11 @@ std::optional<std::string> Database::damage(const std::string& path) {
     return text::shown_path(path) + ": the file is damaged (" + found + ")";
 }
 
+std::optional<std::string> Database::foreign_log(const std::string& path) { return log_not_its_own(path); }
+
 Database Database::open(const std::string& path, Access access) {
     check_header(path);
-    if (std::optional<std::string> log = foreign_log(path)) throw DatabaseError(*log);
+    if (std::optional<std::string> log = log_not_its_own(path)) throw DatabaseError(*log);
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database d;
     d.conn_ = connect(path, flags);

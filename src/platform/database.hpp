@@ -227,6 +227,8 @@ public:
     // a "-wal" beside it that is not its own (as for open), or failing SQLite's quick check. Only reads; a write a stopped program
     // left half-done is no damage (the next opening undoes it).
     static std::optional<std::string> damage(const std::string& path);
+    // What keeps open() from the file for the "-wal" beside it, if anything.
+    static std::optional<std::string> foreign_log(const std::string& path);
 
     bool is_open() const;
     // Releases this handle; recordsets still open keep the file open until

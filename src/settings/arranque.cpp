@@ -289,14 +289,20 @@ bool restaura_base_clientes() {
     if (carpeta.empty()) return true;
     const std::string viva = en(carpeta, "clients.mdb");
     const bool hay = existe(carpeta, "clients.mdb");
+    auto avisa = [](const std::string& t) {
+        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+    };
+    // The file is sound, a log beside it is not its own: no copy is better,
+    // and the user moves the log away.
+    if (const std::optional<std::string> log = hay ? platform::Database::foreign_log(viva) : std::nullopt) {
+        avisa("The client database cannot be used:\r\n" + frase(*log) + "\r\nBoth files have been left as they are.");
+        return false;
+    }
     const std::optional<std::string> dano = hay ? platform::Database::damage(viva) : std::nullopt;
     if (hay && !dano) return true;
     // Only a sound copy is offered: a half-made one would be no better.
     std::vector<std::string> restos = restos_de_actualizacion(carpeta);
     std::erase_if(restos, [](const std::string& r) { return platform::Database::damage(r).has_value(); });
-    auto avisa = [](const std::string& t) {
-        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
-    };
     if (restos.empty()) {
         if (!hay) return true;
         std::error_code ec;
