@@ -192,18 +192,7 @@ TEST_F(Selector, AnUnreadableDatabaseIsToldNotShownEmpty) {
 // many it could not read, and lists a client added afterwards.
 TEST_F(Selector, ADamagedTableListsEveryClientThatReadsByKeyAndSaysHowManyCouldNot) {
     constexpr long long n = 5000;
-    {
-        Database db = Database::open(base);
-        platform::Transaction t(db);
-        platform::PreparedStatement s = db.prepare(
-            "INSERT INTO \"Clients\" (Nombre, Apellido, Tipo, Fecha, Cale, Gmt, Latitud, Longitud, UR, NOMAP, APNOM) "
-            "VALUES (?, ?, 'F', '05/03/1950', 'G', '-01:00', '47.22.00 N', '008.32.00 E', 'x', ?, ?)");
-        for (long long i = 1; i <= n; ++i) {
-            const std::string nombre = "Ana" + std::to_string(i), apellido = "Vidal" + std::to_string(i);
-            s.run({nombre, apellido, nombre + " " + apellido, apellido + ", " + nombre});
-        }
-        t.commit();
-    }
+    vt::prueba::agrega_clientes(base, n);
     const std::vector<long long> hojas = vt::prueba::hojas_de(base, "Clients");
     ASSERT_GT(hojas.size(), 100u);
     std::vector<long long> doce;  // six side by side, six spread over the rest

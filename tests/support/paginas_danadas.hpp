@@ -1,7 +1,7 @@
 #pragma once
-// A table's pages overwritten with garbage, as a failing disk leaves them,
-// and what the stock sqlite3 program still reads of it by key: the rows a
-// reader that shows what it can must show.
+// A client table of many clients, its pages overwritten with garbage as a
+// failing disk leaves them, and what the stock sqlite3 program still reads
+// of it by key: the rows a reader that shows what it can must show.
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -10,7 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/database.hpp"
+
 namespace vt::prueba {
+
+// `n` clients more in the table "Clients" of the database, in one
+// transaction: "Vidal1, Ana1", "Vidal2, Ana2", ...
+inline void agrega_clientes(const std::string& ruta, int n) {
+    platform::Database db = platform::Database::open(ruta);
+    platform::Transaction t(db);
+    platform::PreparedStatement s = db.prepare(
+        "INSERT INTO \"Clients\" (Nombre, Apellido, Tipo, Fecha, Cale, Gmt, Latitud, Longitud, UR, NOMAP, APNOM) "
+        "VALUES (?, ?, 'F', '05/03/1950', 'G', '-01:00', '47.22.00 N', '008.32.00 E', 'x', ?, ?)");
+    for (int i = 1; i <= n; ++i) {
+        const std::string nombre = "Ana" + std::to_string(i), apellido = "Vidal" + std::to_string(i);
+        s.run({nombre, apellido, nombre + " " + apellido, apellido + ", " + nombre});
+    }
+    t.commit();
+}
 
 // The output of the stock sqlite3 program reading `script` on `ruta`
 // (errors on the error output, not read); each statement runs whatever

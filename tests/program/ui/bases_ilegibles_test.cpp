@@ -77,16 +77,7 @@ protected:
 void con_clientes(const std::string& ruta, int n) {
     platform::Database::build(ruta);
     data::crea_tabla_clientes(ruta, "Clients");
-    platform::Database db = platform::Database::open(ruta);
-    platform::Transaction t(db);
-    platform::PreparedStatement s = db.prepare(
-        "INSERT INTO \"Clients\" (Nombre, Apellido, Tipo, Fecha, Cale, Gmt, Latitud, Longitud, UR, NOMAP, APNOM) "
-        "VALUES (?, ?, 'F', '05/03/1950', 'G', '-01:00', '47.22.00 N', '008.32.00 E', 'x', ?, ?)");
-    for (int i = 0; i < n; ++i) {
-        const std::string nombre = "Ana" + std::to_string(i), apellido = "Vidal" + std::to_string(i);
-        s.run({nombre, apellido, nombre + " " + apellido, apellido + ", " + nombre});
-    }
-    t.commit();
+    vt::prueba::agrega_clientes(ruta, n);
 }
 
 // Overwrites with random bytes the middle leaf page of the table's b-tree

@@ -45,18 +45,7 @@ TEST_F(BasesWal, AForeignLogBesideTheClientDatabaseIsToldAndNotWrittenIn) {
     const std::string prueba = "BasesWal.AForeignLogBesideTheClientDatabaseIsToldAndNotWrittenIn";
     ASSERT_TRUE(aprobada(corre_en_hogar(h.hogar, h.carpeta, prueba, 1)));
     const std::string base = raiz + "cl_bases/clients.mdb";
-    {
-        platform::Database db = platform::Database::open(base);
-        platform::Transaction t(db);
-        platform::PreparedStatement s = db.prepare(
-            "INSERT INTO \"Clients\" (Nombre, Apellido, Tipo, Fecha, Cale, Gmt, Latitud, Longitud, UR, NOMAP, APNOM) "
-            "VALUES (?, ?, 'F', '05/03/1950', 'G', '-01:00', '47.22.00 N', '008.32.00 E', 'x', ?, ?)");
-        for (int i = 0; i < 5000; ++i) {
-            const std::string nombre = "Ana" + std::to_string(i), apellido = "Vidal" + std::to_string(i);
-            s.run({nombre, apellido, nombre + " " + apellido, apellido + ", " + nombre});
-        }
-        t.commit();
-    }
+    vt::prueba::agrega_clientes(base, 5000);
     const std::string otra = h.carpeta + "/otra.mdb";
     ASSERT_TRUE(vt::prueba::base_con_wal(otra));
     fs::copy_file(otra + "-wal", base + "-wal");
