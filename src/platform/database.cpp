@@ -1833,9 +1833,11 @@ Recordset Database::read_past_damage(std::string_view table, const std::vector<s
             if (unread.why.empty()) unread.why = e.what();
         }
         // Keys below 1 are another tool's: a failure before any row is read
-        // is passed over from the first key the program gives.
-        const long long base = last ? *last + 1 : from == LLONG_MIN ? 1 : from;
-        if (last && *last == LLONG_MAX) break;
+        // is passed over from the first key the program gives. A garbled
+        // page may give keys out of order: the reading only goes forward.
+        const long long reached = last ? std::max(*last, from) : from;
+        if (last && reached == LLONG_MAX) break;
+        const long long base = last ? reached + 1 : from == LLONG_MIN ? 1 : from;
         const std::optional<long long> next = next_readable(base);
         if (!next) {
             // To the table's end: as far as the last key it gave.

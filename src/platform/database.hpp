@@ -223,9 +223,11 @@ public:
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
     // What makes the file unusable as a database, if anything: missing,
-    // unreadable or no regular file (as for open), empty (0 bytes), an old Access file, no database at all,
-    // a "-wal" beside it that is not its own (as for open), or failing SQLite's quick check. Only reads; a write a stopped program
-    // left half-done is no damage (the next opening undoes it).
+    // unreadable or no regular file (as for open), empty (0 bytes), an old
+    // Access file, no database at all, a "-wal" beside it that is not its
+    // own (as for open), or failing SQLite's quick check. Only reads; a
+    // write a stopped program left half-done is no damage (the next opening
+    // undoes it).
     static std::optional<std::string> damage(const std::string& path);
     // What keeps open() from the file for the "-wal" beside it, if anything.
     static std::optional<std::string> foreign_log(const std::string& path);

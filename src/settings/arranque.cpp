@@ -292,8 +292,8 @@ bool restaura_base_clientes() {
     auto avisa = [](const std::string& t) {
         platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
     };
-    // The file is sound, a log beside it is not its own: no copy is better,
-    // and the user moves the log away.
+    // A log beside it that is not its own: a copy put in its place would
+    // stand beside the same log, and only the user knows where it belongs.
     if (const std::optional<std::string> log = hay ? platform::Database::foreign_log(viva) : std::nullopt) {
         avisa("The client database cannot be used:\r\n" + frase(*log) + "\r\nBoth files have been left as they are.");
         return false;
