@@ -47,7 +47,7 @@ std::string fecha_de(const platform::Recordset& r) {
 std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
     std::vector<std::string> r;
     try {
-        Database db = Database::open(ruta);
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
         // Not yet taken as read (base_leida): the client list that follows
         // is, once its table reads whole, so that a table damaged in part
         // is told once, not at every activation.
@@ -61,7 +61,7 @@ std::vector<std::string> tablas_de_clientes(const std::string& ruta) {
 std::vector<std::string> tablas_para_copia(const std::string& ruta) {
     std::vector<std::string> r;
     try {
-        Database db = Database::open(ruta);
+        Database db = Database::open(ruta, Database::Access::ReadOnly);
         for (const std::string& t : db.table_names())
             if (!tabla_de_sistema(t) && t.substr(0, 4) != "Esta") r.push_back(t);
     } catch (const platform::DatabaseError& e) {
@@ -165,9 +165,10 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         avisa_base_ilegible(ruta, "its clients", e.what());
         return r;
     }
-    // Why the reading ended before the table's end: a damaged page stops it
-    // there, and the clients read before it are listed.
+    // Why some clients could not be read (a damaged page), and how many at
+    // most: the list holds every other one.
     std::string detenida;
+    platform::Database::Unread sin_leer;
     try {
         if (!db.find_table(tabla)) return r;  // a table the database does not hold lists nothing
         const std::string orden = campo_orden_valido(campo_orden);
@@ -182,7 +183,8 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         const std::string tabla_sql = db.quoted_table(tabla);
         // The two columns the list shows and binds: a table of a few hundred
         // thousand clients read whole would hold every field of every row.
-        platform::Recordset rs = db.query_until_failure("SELECT \"Nro\", " + campo + " FROM " + tabla_sql, {}, detenida);
+        platform::Recordset rs = db.read_past_damage(tabla, {"Nro", orden}, sin_leer);
+        detenida = sin_leer.why;
         if (std::optional<std::vector<ClienteListado>> ordenada = ordena_lista(rs)) {
             r = std::move(*ordenada);
         } else {
@@ -199,9 +201,16 @@ std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::s
         r.clear();
         detenida = e.what();
     }
-    if (detenida.empty())
+    if (detenida.empty()) {
         base_leida(ruta);
-    else if (r.empty())
+        return r;
+    }
+    if (!sin_leer.why.empty() && !sin_leer.counted)
+        detenida += "\r\nHow many clients of the table could not be read is not known.";
+    else if (!sin_leer.why.empty() && sin_leer.at_most > 0)
+        detenida += "\r\nUp to " + std::to_string(sin_leer.at_most) +
+                    (sin_leer.at_most == 1 ? " client" : " clients") + " of the table could not be read.";
+    if (r.empty())
         avisa_base_ilegible(ruta, "the clients of the table " + tabla, detenida);
     else
         avisa_base_leida_en_parte(ruta,

@@ -33,7 +33,8 @@ struct ClienteListado {
 };
 
 // The clients of `tabla` ordered by the sort field (ties by key). Empty when
-// the database or the table cannot be read.
+// the database or the table cannot be read; a table damaged in part gives
+// every client that reads by its key, and tells how many at most could not.
 std::vector<ClienteListado> lista_clientes(const std::string& ruta, const std::string& tabla,
                                            const std::string& campo_orden);
 

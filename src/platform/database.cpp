@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1050,6 +1051,24 @@ void check_header(const std::string& path) {
         throw DatabaseError(text::shown_path(path) + ": the file is not a Vantorell database");
 }
 
+// A "-wal" beside a file whose header says it keeps a rollback journal
+// (bytes 18 and 19 not both 2) is no log of this file: SQLite would still
+// read the file through it, and a writable connection's close would write
+// it in. The program never keeps a log, so such a pair is left alone.
+std::optional<std::string> log_not_its_own(const std::string& path) {
+    const std::string log = path + "-wal";
+    std::error_code ec;
+    if (!std::filesystem::exists(log, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    char header[20] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == sizeof header && header[18] == 2 && header[19] == 2) return std::nullopt;
+    return text::shown_path(path) + ": beside it stands " + text::shown_path(log) +
+           ", a write-ahead log that is not this database's own (the database keeps a rollback journal, and "
+           "opening it would write that log into it); move " +
+           std::filesystem::path(log).filename().string() + " out of its folder to use the database";
+}
+
 } // namespace
 
 std::optional<std::string> Database::damage(const std::string& path) {
@@ -1058,6 +1077,7 @@ std::optional<std::string> Database::damage(const std::string& path) {
     } catch (const DatabaseError& e) {
         return std::string(e.what());
     }
+    if (std::optional<std::string> log = log_not_its_own(path)) return log;
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) == 0 && !ec) return text::shown_path(path) + ": the file is empty (0 bytes)";
     std::string found;
@@ -1076,8 +1096,11 @@ std::optional<std::string> Database::damage(const std::string& path) {
     return text::shown_path(path) + ": the file is damaged (" + found + ")";
 }
 
+std::optional<std::string> Database::foreign_log(const std::string& path) { return log_not_its_own(path); }
+
 Database Database::open(const std::string& path, Access access) {
     check_header(path);
+    if (std::optional<std::string> log = log_not_its_own(path)) throw DatabaseError(*log);
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     Database d;
     d.conn_ = connect(path, flags);
@@ -1777,6 +1800,109 @@ Recordset Database::query_until_failure(const std::string& sql, const std::vecto
                                         std::string& stopped) {
     stopped.clear();
     return run_query(sql, params, &stopped);
+}
+
+Recordset Database::read_past_damage(std::string_view table, const std::vector<std::string>& columns,
+                                     Unread& unread) {
+    const Connection& c = open_conn(conn_);
+    unread = {};
+    const std::string name = checked_table(table);
+    std::string list;
+    for (const std::string& col : columns) list += (list.empty() ? "" : ", ") + quote_identifier(col);
+    const std::string quoted = quote_identifier(name);
+    std::unique_ptr<Statement> s;
+    try {
+        s = std::make_unique<Statement>(c, "SELECT " + list + ", rowid FROM " + quoted + " WHERE rowid >= ? ORDER BY rowid");
+    } catch (const DatabaseError&) {
+        return run_query("SELECT " + list + " FROM " + quoted, {}, &unread.why);  // no rowids to go on by
+    }
+    Recordset rs;
+    rs.impl_ = std::make_unique<Recordset::Impl>();
+    auto& r = *rs.impl_;
+    r.conn = conn_;
+    const int n = static_cast<int>(columns.size());
+    for (int i = 0; i < n; ++i) r.def.fields.push_back(field_from_decl(s->column_name(i), s->column_decltype(i)));
+    // Whether a read from key `x` on gets its first row, or finds no more, without failing.
+    const auto reads_from = [&](long long x) {
+        s->reset();
+        s->bind(1, Value(x));
+        try {
+            s->step();
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    };
+    // The first key from `base` on where a read succeeds. A damaged leaf
+    // holds some dozens of keys, tried one by one so that a readable page
+    // between two damaged ones is not stepped over; farther on by doubling
+    // steps, and back by halves to the first.
+    const auto next_readable = [&](long long base) -> std::optional<long long> {
+        constexpr long long near = 256;
+        for (long long k = 0; k < near; ++k) {
+            if (base > LLONG_MAX - k) return std::nullopt;
+            if (reads_from(base + k)) return base + k;
+        }
+        long long failed = base + near - 1, step = near;
+        for (;;) {
+            const long long x = LLONG_MAX - failed < step ? LLONG_MAX : failed + step;
+            if (reads_from(x)) {
+                long long lo = failed, hi = x;
+                while (hi - lo > 1) {
+                    const long long mid = lo + (hi - lo) / 2;
+                    (reads_from(mid) ? hi : lo) = mid;
+                }
+                return hi;
+            }
+            if (x == LLONG_MAX) return std::nullopt;
+            failed = x;
+            if (step < LLONG_MAX / 2) step *= 2;
+        }
+    };
+    long long from = LLONG_MIN;
+    for (;;) {
+        s->reset();
+        s->bind(1, Value(from));
+        std::optional<long long> last;
+        try {
+            while (s->step()) {
+                std::vector<Value> row;
+                row.reserve(static_cast<std::size_t>(n));
+                for (int i = 0; i < n; ++i) row.push_back(s->column(i));
+                r.rows.push_back(std::move(row));
+                last = s->column(n).as_integer();
+            }
+            break;
+        } catch (const DatabaseError& e) {
+            if (unread.why.empty()) unread.why = e.what();
+        }
+        // Keys below 1 are another tool's: a failure before any row is read
+        // is passed over from the first key the program gives. A garbled
+        // page may give keys out of order: the reading only goes forward.
+        const long long reached = last ? std::max(*last, from) : from;
+        if (last && reached == LLONG_MAX) break;
+        const long long base = last ? reached + 1 : from == LLONG_MIN ? 1 : from;
+        const std::optional<long long> next = next_readable(base);
+        if (!next) {
+            // To the table's end: as far as the last key it gave.
+            try {
+                Statement q(c, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+                q.bind({Value(name)});
+                if (q.step())
+                    unread.at_most += std::max(0LL, q.column(0).as_integer() - base + 1);
+                else
+                    unread.counted = false;
+            } catch (const DatabaseError&) {
+                unread.counted = false;
+            }
+            break;
+        }
+        unread.at_most += *next - base;
+        if (!last && *next == from) break;  // no progress: nothing more can be read
+        from = *next;
+    }
+    s->reset();
+    return rs;
 }
 
 Recordset Database::run_query(const std::string& sql, const std::vector<Value>& params, std::string* stopped) {

@@ -214,17 +214,25 @@ public:
     // Opens an existing database file; fails when it is missing, is no
     // regular file (a FIFO, a device or a socket, refused without being
     // opened, so that nothing waits on it), is an old Access database or is
-    // not a database at all. A write that a stopped
+    // not a database at all. It fails too, either way, while a "<path>-wal"
+    // stands beside a file whose header says it keeps a rollback journal
+    // (SQLite would read that log as the file's and write it in on
+    // closing); a file in WAL mode, which another tool left, opens with its
+    // log as SQLite keeps it. A write that a stopped
     // program left half-done is undone first, for a read-only opening too;
     // when the file cannot be written for that, the opening fails and says
     // so.
     static Database open(const std::string& path, Access access = Access::ReadWrite);
 
     // What makes the file unusable as a database, if anything: missing,
-    // unreadable or no regular file (as for open), empty (0 bytes), an old Access file, no database at all,
-    // or failing SQLite's quick check. Only reads; a write a stopped program
-    // left half-done is no damage (the next opening undoes it).
+    // unreadable or no regular file (as for open), empty (0 bytes), an old
+    // Access file, no database at all, a "-wal" beside it that is not its
+    // own (as for open), or failing SQLite's quick check. Only reads; a
+    // write a stopped program left half-done is no damage (the next opening
+    // undoes it).
     static std::optional<std::string> damage(const std::string& path);
+    // What keeps open() from the file for the "-wal" beside it, if anything.
+    static std::optional<std::string> foreign_log(const std::string& path);
 
     bool is_open() const;
     // Releases this handle; recordsets still open keep the file open until
@@ -275,6 +283,22 @@ public:
     // gets why it ended there (empty when every row was read). A statement
     // that cannot be run at all throws, as query() does.
     Recordset query_until_failure(const std::string& sql, const std::vector<Value>& params, std::string& stopped);
+    // What a reading past damaged pages did not read: why its first read
+    // failed (empty when every row was read), and the number of keys
+    // (rowids) in the parts it passed over, so at most that many rows;
+    // `counted` is false when a part ran to the table's end and the table
+    // keeps no record of its last key.
+    struct Unread {
+        std::string why;
+        long long at_most = 0;
+        bool counted = true;
+    };
+    // The values of `columns` of every row of `table` that SQLite can
+    // read, in rowid order, for a reader that shows what it can: where a
+    // read fails (a damaged page) the next key that reads is found by
+    // probing ahead by rowid, and the reading goes on there. A table
+    // without rowids is read up to its first failure.
+    Recordset read_past_damage(std::string_view table, const std::vector<std::string>& columns, Unread& unread);
     // Runs one statement with bound parameters; returns the rows changed.
     long long execute(const std::string& sql, const std::vector<Value>& params = {});
     // One statement compiled once and run many times (a batch's UPDATE).

@@ -289,14 +289,20 @@ bool restaura_base_clientes() {
     if (carpeta.empty()) return true;
     const std::string viva = en(carpeta, "clients.mdb");
     const bool hay = existe(carpeta, "clients.mdb");
+    auto avisa = [](const std::string& t) {
+        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
+    };
+    // A log beside it that is not its own: a copy put in its place would
+    // stand beside the same log, and only the user knows where it belongs.
+    if (const std::optional<std::string> log = hay ? platform::Database::foreign_log(viva) : std::nullopt) {
+        avisa("The client database cannot be used:\r\n" + frase(*log) + "\r\nBoth files have been left as they are.");
+        return false;
+    }
     const std::optional<std::string> dano = hay ? platform::Database::damage(viva) : std::nullopt;
     if (hay && !dano) return true;
     // Only a sound copy is offered: a half-made one would be no better.
     std::vector<std::string> restos = restos_de_actualizacion(carpeta);
     std::erase_if(restos, [](const std::string& r) { return platform::Database::damage(r).has_value(); });
-    auto avisa = [](const std::string& t) {
-        platform::dialogs().message(t, platform::Buttons::Ok, platform::Icon::Exclamation, "Vantorell");
-    };
     if (restos.empty()) {
         if (!hay) return true;
         std::error_code ec;
@@ -417,7 +423,10 @@ void instala_semillas(bool base_clientes) {
     std::string motivo;
     bool abre = false;
     try {
-        platform::Database::open(en(platform::folders().databases_folder, "clients.mdb")).close();
+        // Only a look: a writable opening could change the file it tests.
+        platform::Database::open(en(platform::folders().databases_folder, "clients.mdb"),
+                                 platform::Database::Access::ReadOnly)
+            .close();
         abre = true;
     } catch (const std::exception& e) {
         motivo = e.what();

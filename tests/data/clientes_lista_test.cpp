@@ -1,7 +1,11 @@
 #include "clientes_entorno.hpp"
 
+#include <filesystem>
+#include <set>
+
 #include "data/clientes_lista.hpp"
 #include "settings/estado_perfil.hpp"
+#include "support/paginas_danadas.hpp"
 
 namespace vt::data::prueba {
 namespace {
@@ -181,6 +185,58 @@ TEST_F(Selector, AnUnreadableDatabaseIsToldNotShownEmpty) {
                                   "shown:", 0),
               0u)
         << mensajes()[0];
+}
+
+// A table of 5,000 clients with pages overwritten in five ways: the list
+// holds every client the stock sqlite3 program reads by its key, says how
+// many it could not read, and lists a client added afterwards.
+TEST_F(Selector, ADamagedTableListsEveryClientThatReadsByKeyAndSaysHowManyCouldNot) {
+    constexpr long long n = 5000;
+    vt::prueba::agrega_clientes(base, n);
+    const std::vector<long long> hojas = vt::prueba::hojas_de(base, "Clients");
+    ASSERT_GT(hojas.size(), 100u);
+    std::vector<long long> doce;  // six side by side, six spread over the rest
+    for (std::size_t i = 0; i < 6; ++i) doce.push_back(hojas[40 + i]);
+    for (std::size_t i = 1; i <= 6; ++i) doce.push_back(hojas[60 + i * (hojas.size() - 70) / 7]);
+    const struct {
+        const char* que;
+        std::vector<long long> paginas;
+        bool se_agrega;  // the last leaf, where a new client goes, reads
+    } casos[] = {{"a middle leaf", {hojas[hojas.size() / 2]}, true},
+                 {"twelve leaves", doce, true},
+                 {"the first leaf", {hojas.front()}, true},
+                 {"the last leaf", {hojas.back()}, false},
+                 {"the root", {vt::prueba::raiz_de(base, "Clients")}, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.calls.clear();
+        const std::string ruta = raiz + std::string(c.que) + ".mdb";
+        std::filesystem::copy_file(base, ruta);
+        vt::prueba::sobrescribe_paginas(ruta, c.paginas);
+        const std::set<long long> legibles = vt::prueba::legibles_por_clave(ruta, "Clients", n);
+        ASSERT_LT(legibles.size(), static_cast<std::size_t>(n));
+        std::set<long long> listados;
+        for (const ClienteListado& l : lista_clientes(ruta, "Clients", "APNOM")) listados.insert(std::stoll(l.nro));
+        EXPECT_EQ(listados, legibles);
+        ASSERT_EQ(mensajes().size(), 1u);
+        const std::string m = mensajes()[0];
+        const std::string dicho =
+            legibles.empty() ? "The database " + ruta + " cannot be read, so the clients of the table Clients cannot be shown:"
+                             : "The database " + ruta + " cannot be read whole, so the list shows only the " +
+                                   std::to_string(legibles.size()) + " clients of the table Clients that could be read:";
+        EXPECT_EQ(m.rfind(dicho, 0), 0u) << m;
+        EXPECT_NE(m.find("\r\nUp to " + std::to_string(n - static_cast<long long>(legibles.size())) +
+                         " clients of the table could not be read."),
+                  std::string::npos)
+            << m;
+        if (!c.se_agrega) continue;
+        EntradaCliente e = nacido_en_buenos_aires("Nueva", "Clienta");
+        const ResultadoGuardado g = guarda_cliente(e, Guardado::Agregar, ruta, "Clients");
+        ASSERT_TRUE(g.guardado) << ::testing::PrintToString(mensajes());
+        bool listado = false;
+        for (const ClienteListado& l : lista_clientes(ruta, "Clients", "APNOM")) listado = listado || l.nro == g.nro;
+        EXPECT_TRUE(listado) << g.nro;
+    }
 }
 
 TEST(RotuloNatal, LeavesOutTheEmptyParts) {

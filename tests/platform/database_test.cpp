@@ -18,6 +18,7 @@
 #include "platform/stock_sqlite.hpp"
 #include "platform/temp_dir.hpp"
 #include "support/fifo_vigilado.hpp"
+#include "support/wal_ajeno.hpp"
 #include "platform/text.hpp"
 #include "platform/textfile.hpp"
 
@@ -1000,6 +1001,44 @@ TEST(Database, DamageIsFoundWithoutWritingAndAStoppedWriteIsNone) {
             EXPECT_TRUE(vt::text::read_file(path) == before) << c.file << " was written";
         }
     }
+}
+
+// A "-wal" beside a file that keeps a rollback journal (another database's
+// log, or an empty one) is not the file's: neither opening reads through it
+// or writes it in, damage() says so, and both files stay as they were. A
+// file in WAL mode reads with its own log.
+TEST(Database, ALogBesideAFileThatKeepsARollbackJournalIsLeftAloneAndAWalFileReadsItsOwn) {
+    TempDir dir;
+    const std::string ours = dir / "clients.mdb", log = ours + "-wal";
+    with_ana(ours);
+    ASSERT_TRUE(vt::prueba::base_con_wal(dir / "other.mdb"));
+    const std::string whole = vt::text::read_file(ours);
+    for (const std::string& foreign : {vt::text::read_file(dir / "other.mdb-wal"), std::string()}) {
+        SCOPED_TRACE(foreign.empty() ? "an empty log" : "another database's log");
+        vt::text::write_file(log, foreign);
+        for (Database::Access access : {Database::Access::ReadWrite, Database::Access::ReadOnly}) {
+            try {
+                Database::open(ours, access).close();
+                ADD_FAILURE() << "opened";
+            } catch (const DatabaseError& e) {
+                EXPECT_NE(std::string(e.what()).find(ours + ": beside it stands " + log + ", a write-ahead log"),
+                          std::string::npos)
+                    << e.what();
+            }
+        }
+        const std::optional<std::string> d = Database::damage(ours);
+        ASSERT_TRUE(d);
+        EXPECT_NE(d->find(log), std::string::npos) << *d;
+        EXPECT_TRUE(vt::text::read_file(ours) == whole) << "the file was written";
+        ASSERT_TRUE(std::filesystem::exists(log));
+        EXPECT_TRUE(vt::text::read_file(log) == foreign) << "the log was changed";
+        EXPECT_FALSE(std::filesystem::exists(ours + "-shm"));
+    }
+    std::filesystem::remove(log);
+    EXPECT_EQ(column(Database::open(ours).open_table("clientes"), "Nombre"), std::vector<std::string>{"Ana"});
+    Database other = Database::open(dir / "other.mdb", Database::Access::ReadOnly);
+    EXPECT_EQ(column(other.query("SELECT texto FROM Notas"), "texto"), std::vector<std::string>{"from the other tool"});
+    EXPECT_EQ(Database::damage(dir / "other.mdb"), std::nullopt);
 }
 
 TEST(Database, ANameFindsItsOwnTableBesideATwinAndOneOnlyTwinsFitIsRefused) {

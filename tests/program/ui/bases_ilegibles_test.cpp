@@ -17,11 +17,13 @@
 #include "data/base_ilegible.hpp"
 #include "data/clientes_estado.hpp"
 #include "data/clientes_tabla.hpp"
+#include "data/ui/clientes_editor.hpp"
 #include "data/ui/clientes_lista.hpp"
 #include "platform/database.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
+#include "support/paginas_danadas.hpp"
 
 namespace vt::program::prueba {
 namespace {
@@ -49,16 +51,7 @@ protected:
 void con_clientes(const std::string& ruta, int n) {
     platform::Database::build(ruta);
     data::crea_tabla_clientes(ruta, "Clients");
-    platform::Database db = platform::Database::open(ruta);
-    platform::Transaction t(db);
-    platform::PreparedStatement s = db.prepare(
-        "INSERT INTO \"Clients\" (Nombre, Apellido, Tipo, Fecha, Cale, Gmt, Latitud, Longitud, UR, NOMAP, APNOM) "
-        "VALUES (?, ?, 'F', '05/03/1950', 'G', '-01:00', '47.22.00 N', '008.32.00 E', 'x', ?, ?)");
-    for (int i = 0; i < n; ++i) {
-        const std::string nombre = "Ana" + std::to_string(i), apellido = "Vidal" + std::to_string(i);
-        s.run({nombre, apellido, nombre + " " + apellido, apellido + ", " + nombre});
-    }
-    t.commit();
+    vt::prueba::agrega_clientes(ruta, n);
 }
 
 // Overwrites with random bytes the middle leaf page of the table's b-tree
@@ -132,6 +125,55 @@ TEST_F(BasesIlegibles, AClientTableWhoseRootPageIsDamagedListsNoneAndSaysWhy) {
     const std::string dicho =
         "The database " + text::shown_path(ruta) + " cannot be read, so the clients of the table Clients cannot be shown:\r\n";
     EXPECT_EQ(m[0].substr(0, dicho.size()), dicho) << m[0];
+}
+
+// A table of 5,000 clients whose first leaf page or a middle one is
+// overwritten: DATA ENTRY lists every client the stock sqlite3 program
+// reads by its key and says how many could not be read; a client the
+// editor then adds is listed with them.
+TEST_F(BasesIlegibles, ADamagedClientTableListsEveryClientThatReadsAndOneAddedToIt) {
+    for (const bool primera : {true, false}) {
+        SCOPED_TRACE(primera ? "the first leaf" : "a middle leaf");
+        SetUp();
+        const std::string ruta = nueva(primera ? "primera.mdb" : "media.mdb");
+        con_clientes(ruta, 5000);
+        const std::vector<long long> hojas = vt::prueba::hojas_de(ruta, "Clients");
+        ASSERT_GT(hojas.size(), 100u);
+        vt::prueba::sobrescribe_paginas(ruta, {primera ? hojas.front() : hojas[hojas.size() / 2]});
+        const std::size_t legibles = vt::prueba::legibles_por_clave(ruta, "Clients", 5000).size();
+        ASSERT_GT(legibles, 4900u);
+        ASSERT_LT(legibles, 5000u);
+        abre(ruta);
+        data::ui::FrmDatos& f = data::ui::frm_datos();
+        EXPECT_EQ(static_cast<std::size_t>(f.DBList1->count()), legibles);
+        const std::vector<std::string> m = dichos();
+        ASSERT_EQ(m.size(), 1u) << testing::PrintToString(m);
+        EXPECT_NE(m[0].find("the list shows only the " + std::to_string(legibles) + " clients of the table Clients"),
+                  std::string::npos)
+            << m[0];
+        EXPECT_NE(m[0].find("Up to " + std::to_string(5000 - legibles) + " clients of the table could not be read."),
+                  std::string::npos)
+            << m[0];
+        ASSERT_TRUE(pulsa(&f, "Data Editor"));
+        auto* d = dynamic_cast<data::ui::Data*>(activa());
+        ASSERT_NE(d, nullptr);
+        d->pon_texto(0, "Zubiri");
+        d->pon_texto(1, "Ane");
+        d->pon_texto(2, "15/03/1975");
+        d->mehora->setText("14:30:00");
+        d->pon_texto(3, "BUENOS AIRES");
+        d->pon_texto(5, "+03:00");
+        d->pon_texto(6, "34.36.00 S");
+        d->pon_texto(7, "058.27.00 W");
+        d->Text1->setText("AR");
+        d->DBCombo1->setCurrentText("Argentina");
+        d->agrega_Click();
+        procesa();
+        EXPECT_EQ(dichos(), std::vector<std::string>{});
+        EXPECT_EQ(static_cast<std::size_t>(f.DBList1->count()), legibles + 1);
+        EXPECT_FALSE(f.DBList1->findItems("Zubiri, Ane", Qt::MatchExactly).isEmpty());
+        TearDown();
+    }
 }
 
 // A database without client tables, or with tables of another kind only:
