@@ -295,6 +295,42 @@ TEST_F(PaginasNombreLargo, EveryPrintedPageKeepsNameHeaderAndTitleClearOfTheDraw
     EXPECT_GT(paginas, 80);
 }
 
+// With File > Preferences > Good Will on, every page that says so prints
+// "Good Will Aspects" clear of its title, the long client's header and
+// what the page lists below them, in each orientation a window offers.
+TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
+    ASSERT_FALSE(marcada({"File", "Preferences", "Good Will"}));
+    int con_good_will = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (!v.imprime || v.previa.empty() || v.nombre == "research") continue;
+        std::vector<std::vector<std::string>> entradas{entrada_impresora(v.previa)};
+        if (const std::string e = entradas.front().back(); e.ends_with("- Portrait")) {
+            entradas.push_back(entradas.front());
+            entradas.back().back() = e.substr(0, e.size() - std::string("Portrait").size()) + "Landscape";
+        }
+        for (const std::vector<std::string>& entrada : entradas) {
+            SCOPED_TRACE(v.nombre + ", " + entrada.back());
+            ProgramaTest::SetUp();
+            ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            const ConClienteLargo largo;
+            ASSERT_TRUE(largo.guardado);
+            platform::ui::ChildWindow* w = abre(v);
+            ASSERT_NE(w, nullptr) << v.nombre;
+            procesa();
+            if (v.prepara_previa && !v.prepara_previa(w)) {
+                ADD_FAILURE() << v.nombre << ": its page could not be prepared";
+                continue;
+            }
+            const std::vector<Trazo> textos =
+                pagina_en_orden(v.nombre + " good will " + entrada.back(), entrada, cliente_largo);
+            for (const Trazo& t : textos) con_good_will += t.que == "Good Will Aspects" ? 1 : 0;
+        }
+    }
+    ProgramaTest::SetUp();
+    // The wheel pages do print it.
+    EXPECT_GT(con_good_will, 10);
+}
+
 // The Dynamic Quadrants page breaks the long name at blanks onto more lines,
 // as the other pages do, rather than cut its first names away.
 TEST_F(PaginasNombreLargo, DynamicQuadrantsPageNamesTheClientWhole) {
