@@ -299,7 +299,6 @@ TEST_F(PaginasNombreLargo, EveryPrintedPageKeepsNameHeaderAndTitleClearOfTheDraw
 // "Good Will Aspects" clear of its title, the long client's header and
 // what the page lists below them, in each orientation a window offers.
 TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
-    ASSERT_FALSE(marcada({"File", "Preferences", "Good Will"}));
     int con_good_will = 0;
     for (const VentanaPrograma& v : ventanas_programa()) {
         if (!v.imprime || v.previa.empty() || v.nombre == "research") continue;
@@ -311,7 +310,8 @@ TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
         for (const std::vector<std::string>& entrada : entradas) {
             SCOPED_TRACE(v.nombre + ", " + entrada.back());
             ProgramaTest::SetUp();
-            ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            if (!marcada({"File", "Preferences", "Good Will"})) ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            ASSERT_TRUE(marcada({"File", "Preferences", "Good Will"}));
             const ConClienteLargo largo;
             ASSERT_TRUE(largo.guardado);
             platform::ui::ChildWindow* w = abre(v);
@@ -326,7 +326,6 @@ TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
             for (const Trazo& t : textos) con_good_will += t.que == "Good Will Aspects" ? 1 : 0;
         }
     }
-    ProgramaTest::SetUp();
     // The wheel pages do print it.
     EXPECT_GT(con_good_will, 10);
 }
