@@ -48,8 +48,8 @@ void carta_en_marco_nodal(drawing::EstadoCarta& c, int n) {
 
 double texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
                           const drawing::EstadoCarta& c) {
-    return drawing::titulo_pagina(s, {.x = 40, .texto = titulo.c_str(), .reubicada = false, .rueda = &g}, g.unidad, "", "",
-                           c.encabezado_carta);
+    return drawing::titulo_pagina(s, {.x = 40, .texto = titulo.c_str(), .reubicada = false, .rueda = &g}, g.unidad,
+                                  "", "", c.encabezado_carta);
 }
 
 } // namespace vt::charts

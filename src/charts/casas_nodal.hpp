@@ -28,6 +28,6 @@ void carta_en_marco_nodal(drawing::EstadoCarta& c, int n_puntos);
 // the wheel `g` (u its print unit), "Good Will Aspects" below them when the
 // orb factor is 1.1; leaves 9 points. Returns the heading's bottom.
 double texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
-                        const drawing::EstadoCarta& c);
+                          const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

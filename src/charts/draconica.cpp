@@ -35,7 +35,7 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
 
 double pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
     return drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, c.tipo.texto, std::string(),
-                           c.encabezado_carta);
+                                  c.encabezado_carta);
 }
 
 } // namespace vt::charts
