@@ -46,10 +46,10 @@ void carta_en_marco_nodal(drawing::EstadoCarta& c, int n) {
     drawing::calcula_zonas(c, c.cuspides, -1);
 }
 
-void texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
-                        const drawing::EstadoCarta& c) {
-    drawing::titulo_pagina(s, {.x = 40, .texto = titulo.c_str(), .reubicada = false, .rueda = &g}, g.unidad, "", "",
-                           c.encabezado_carta);
+double texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
+                          const drawing::EstadoCarta& c) {
+    return drawing::titulo_pagina(s, {.x = 40, .texto = titulo.c_str(), .reubicada = false, .rueda = &g}, g.unidad,
+                                  "", "", c.encabezado_carta);
 }
 
 } // namespace vt::charts

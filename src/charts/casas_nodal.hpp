@@ -26,8 +26,8 @@ void carta_en_marco_nodal(drawing::EstadoCarta& c, int n_puntos);
 // "House Chart" / "Nodal Chart" at (40u, 20u) in 15 points, the chart's
 // header's four lines from (40u, 40u) in 10 points, its name broken short of
 // the wheel `g` (u its print unit), "Good Will Aspects" below them when the
-// orb factor is 1.1; leaves 9 points.
-void texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
-                        const drawing::EstadoCarta& c);
+// orb factor is 1.1; leaves 9 points. Returns the heading's bottom.
+double texto_pagina_carta(platform::Surface& s, const std::string& titulo, const drawing::GeometriaCarta& g,
+                          const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -7,6 +7,7 @@
 #include "settings/estado_fuentes.hpp"
 #include "settings/estado_orbes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::charts {
@@ -123,13 +124,13 @@ void punrep_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey) {
     }
 }
 
-void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey, double u) {
+void pr_posiciones_cas(Surface& s, const DatosPanelCasas& d, double ex, double ey, double u, double desde) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     s.set_font_name(a.fuente_texto);
     s.set_font_italic(false);
     s.set_font_size(9);
-    const double x0 = u * 10, y0 = u * 90;
+    const double x0 = u * 10, y0 = std::max(u * 90, desde + 0.25 * s.text_height());
     s.move_to(x0, y0);
     s.print_continue(d.cabecera);
     int fila = 0;

@@ -36,6 +36,8 @@ std::string texto_zona(double v, const char* marca);
 void posiciones_cas(platform::Surface& pic_pos, platform::Surface& pic_cas, const DatosPanelCasas& d,
                     double ey);
 void punrep_cas(platform::Surface& pic, const DatosPanelCasas& d, double ex, double ey);
-void pr_posiciones_cas(platform::Surface& s, const DatosPanelCasas& d, double ex, double ey, double u);
+// `desde`: the page heading's bottom (0: none); the listing starts below it.
+void pr_posiciones_cas(platform::Surface& s, const DatosPanelCasas& d, double ex, double ey, double u,
+                       double desde = 0);
 
 } // namespace vt::charts

@@ -33,9 +33,9 @@ drawing::GeometriaCarta marco_draconica(double SW, double SH) {
     return drawing::marco_rueda(drawing::rueda_draconica_ventana.marco, SW, SH);
 }
 
-void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
-    drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, c.tipo.texto, std::string(),
-                           c.encabezado_carta);
+double pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
+    return drawing::titulo_pagina(s, drawing::rueda_draconica_papel.titulo, g.unidad, c.tipo.texto, std::string(),
+                                  c.encabezado_carta);
 }
 
 } // namespace vt::charts

@@ -20,6 +20,7 @@ void transforma_draconica(drawing::EstadoCarta& c);
 drawing::GeometriaCarta marco_draconica(double SW, double SH);
 
 // The page heading under the chart's kind and header.
-void pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
+// Returns the heading's bottom.
+double pr_titulo_draconica(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -77,8 +77,8 @@ GeometriaCarta pr_grafica_familia(Surface& s, Destino d, drawing::EstadoCarta& c
     return g;
 }
 
-void pr_texto_familia(Surface& s, const GeometriaCarta& g, const drawing::EstadoCarta& c) {
-    drawing::titulo_pagina(s, drawing::rueda_familia_papel.titulo, g.unidad, "RADIX", "", c.encabezado_carta);
+double pr_texto_familia(Surface& s, const GeometriaCarta& g, const drawing::EstadoCarta& c) {
+    return drawing::titulo_pagina(s, drawing::rueda_familia_papel.titulo, g.unidad, "RADIX", "", c.encabezado_carta);
 }
 
 } // namespace vt::charts

@@ -34,6 +34,7 @@ drawing::DatosRueda datos_familia(drawing::EstadoCarta& c);
 drawing::GeometriaCarta grafica_familia(drawing::Dibujo& dibujo, drawing::EstadoCarta& c,
                                         const drawing::GeometriaCarta& marco);
 drawing::GeometriaCarta pr_grafica_familia(platform::Surface& s, drawing::Destino d, drawing::EstadoCarta& c);
-void pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
+// Returns the heading's bottom.
+double pr_texto_familia(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -22,10 +22,10 @@ drawing::GeometriaCarta marco_radix(double SW, double SH) {
 
 void copia_rueda(drawing::EstadoCarta& c) { c.rueda_del_radix(settings::ajustes_orbes().n_cuerpos); }
 
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
+double pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c) {
     drawing::TituloPagina t = drawing::rueda_radix_apaisada.titulo;
     t.rueda = &g;  // a technique's long name stays clear of the wheel
-    drawing::titulo_pagina(s, t, g.unidad, c.tipo.texto, app::app().lugar_actual, c.encabezado_carta);
+    return drawing::titulo_pagina(s, t, g.unidad, c.tipo.texto, app::app().lugar_actual, c.encabezado_carta);
 }
 
 } // namespace vt::charts

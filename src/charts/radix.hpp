@@ -24,6 +24,7 @@ void copia_rueda(drawing::EstadoCarta& c);
 
 // The page heading of the radix and local pages on the print target, in
 // the unit of the page's wheel: the chart's kind and header, its name whole.
-void pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
+// Returns the heading's bottom.
+double pr_titulo_carta(platform::Surface& s, const drawing::GeometriaCarta& g, const drawing::EstadoCarta& c);
 
 } // namespace vt::charts

@@ -881,6 +881,9 @@ double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::str
         if (good_will) {
             s.set_current_x(t.x * u);
             s.print("Good Will Aspects");
+            // A header below the title starts below this line too.
+            if (x_cabeza < t.x * u + s.text_width("Good Will Aspects"))
+                y_cabeza = std::max(y_cabeza, s.current_y() + 0.3 * s.text_height());
         }
     }
     double x_ultima = x_cabeza, fondo = s.current_y();
@@ -928,9 +931,15 @@ double titulo_pagina(Surface& s, const TituloPagina& t, double u, const std::str
     }
     s.set_font_size(9);
     if (good_will && !t.good_will_bajo_titulo) {
-        if (t.y_good_will > 0) s.move_to(t.x * u, t.y_good_will * u);
+        // On its own line, below a header that reaches it.
+        if (t.y_good_will > 0)
+            s.move_to(t.x * u, t.cabeza && x_cabeza < t.x * u + s.text_width("Good Will Aspects")
+                                   ? std::max(t.y_good_will * u, fondo)
+                                   : t.y_good_will * u);
         else s.set_current_x(x_ultima);
         s.print("Good Will Aspects");
+        // What follows the heading starts below this line as well.
+        fondo = std::max(fondo, s.current_y());
     }
     return fondo;
 }

@@ -368,8 +368,8 @@ void dibuja_rueda(platform::Surface& s, Destino d, const GeometriaCarta& g, cons
 // lines, "Good Will Aspects" when the orb factor is 1.1; leaves 9 points.
 // `u` is the page's print unit; `tipo_carta` names the chart in a title
 // the row does not give, `encabezado` is the chart's header unless the row
-// gives another. Returns the line below the headers' last lines (what
-// follows them moves down by what a broken name adds).
+// gives another. Returns the line below the headers' last lines and the
+// Good Will line (what follows them moves down by what a broken name adds).
 double titulo_pagina(platform::Surface& s, const TituloPagina& t, double u, const std::string& tipo_carta,
                    const std::string& lugar, const std::string& encabezado);
 // The width a text from x, its lines down to `fondo`, has beside the wheel

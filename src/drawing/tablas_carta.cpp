@@ -190,15 +190,15 @@ void tabla_zonas_casas(const Dibujo& c, const EstadoCarta& e) {
     }
 }
 
-void pr_tablas(Surface& s, const GeometriaCarta& g, EstadoCarta& e) {
+void pr_tablas(Surface& s, const GeometriaCarta& g, EstadoCarta& e, double desde) {
     const auto& a = settings::ajustes_fuentes();
     const auto& orbes = settings::ajustes_orbes();
     const double u = g.unidad;
-    const double x0 = 10 * u, y0 = 100 * u;
     const bool huber = aspectos().modo_huber;
 
     s.set_font_name(a.fuente_texto);
     s.set_font_size(9);
+    const double x0 = 10 * u, y0 = std::max(100 * u, desde + 0.25 * s.text_height());
     s.set_font_italic(false);
     s.move_to(x0, y0);
     s.print_continue(zodiaco_listado(e));

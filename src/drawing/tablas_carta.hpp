@@ -49,6 +49,7 @@ void tabla_posiciones(const Dibujo& dibujo, EstadoCarta& c);
 // the caller's escala_y.
 void tabla_posiciones(const Dibujo& dibujo, EstadoCarta& c, int n, engine::ReglaCasas regla, double escala_y);
 void tabla_zonas_casas(const Dibujo& dibujo, const EstadoCarta& c);
-void pr_tablas(platform::Surface& s, const GeometriaCarta& g, EstadoCarta& c);
+// `desde`: the page heading's bottom (0: none); the tables start below it.
+void pr_tablas(platform::Surface& s, const GeometriaCarta& g, EstadoCarta& c, double desde = 0);
 
 } // namespace vt::drawing

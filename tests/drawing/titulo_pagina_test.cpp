@@ -130,6 +130,51 @@ TEST_F(TituloDePagina, GoodWillFollowsTheTitleOrTheLastHeaderLine) {
     EXPECT_FALSE(texto("Good Will Aspects"));
 }
 
+// "Good Will Aspects" shares no line with the title, however many lines
+// that takes, nor with a header it stands under; the heading's bottom
+// returned is below it, so that what the page lists next starts clear.
+TEST_F(TituloDePagina, GoodWillKeepsClearOfTitleAndHeaderAndEndsTheHeading) {
+    GeometriaCarta g;
+    g.centro_x = 9000;
+    g.centro_y = 5700;
+    g.radio_carta = 4500;
+    const std::string largo = "I-ONE WITH A NAME LONG ENOUGH TO TAKE SEVERAL LINES\rdate one\rplace one\rlabel one";
+    struct Caso {
+        const char* nombre;
+        TituloPagina t;
+    };
+    const Caso casos[] = {
+        {"under a title broken beside the wheel, the header below it",
+         {.x = 40, .texto = "Secondary Directions (Day for a Year) Chart", .reubicada = false,
+          .good_will_bajo_titulo = true, .rueda = &g}},
+        {"on its own line, under a header that reaches it",
+         {.x = 10, .texto = "T", .reubicada = false, .y_cabeza = 40, .x_cabeza = 10, .encabezado = &largo,
+          .y_good_will = 60, .rueda = &g}},
+        {"under the header's last line",
+         {.x = 40, .texto = "House Chart", .reubicada = false, .encabezado = &largo, .rueda = &g}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s.log.clear();
+        const double fondo = titulo_pagina(s, c.t, u, "", "", vt::drawing::carta().encabezado_carta);
+        const Primitive* gw = texto("Good Will Aspects");
+        ASSERT_TRUE(gw);
+        s.set_font_size(9);
+        const double arriba = gw->y1, abajo = gw->y1 + s.text_height();
+        for (const auto& p : s.log) {
+            if (p.kind != Primitive::Kind::Text || &p == gw) continue;
+            s.set_font_size(p.font.size);
+            const double izquierda = p.x1, derecha = p.x1 + s.text_width(p.text);
+            s.set_font_size(9);
+            const bool lado = derecha <= gw->x1 || izquierda >= gw->x1 + s.text_width(gw->text);
+            s.set_font_size(p.font.size);
+            const bool encima = p.y1 < abajo && p.y1 + s.text_height() > arriba;
+            EXPECT_FALSE(!lado && encima) << "\"" << p.text << "\" at " << p.y1 << " over Good Will at " << arriba;
+        }
+        EXPECT_GE(fondo, abajo);
+    }
+}
+
 TEST_F(TituloDePagina, ALongTitleMovesTheHeaderOrBreaksBeforeIt) {
     const std::string corto = "Short", largo = "Energy Balance - Richard Idemon Method for RADIX Chart";
     s.set_font_name("Letter Gothic");

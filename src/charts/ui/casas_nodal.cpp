@@ -186,10 +186,10 @@ void FrmDerivada::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = drawing::geometria_rueda(fila, s.scale_width(), s.scale_height(), c.cuspides[1]);
     drawing::dibuja_rueda(s, d, g, fila, datos_rueda(c, nodal_, espacio_));
-    texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g, c);
+    const double fondo = texto_pagina_carta(s, nodal_ ? "Nodal Chart" : "House Chart", g, c);
     if (indice == 2 && op_->checked(3)) {
-        if (nodal_) drawing::pr_tablas(s, g, c);
-        else pr_posiciones_cas(s, datos_panel(c, espacio_), g.escala_x, g.escala_y, g.unidad);
+        if (nodal_) drawing::pr_tablas(s, g, c, fondo);
+        else pr_posiciones_cas(s, datos_panel(c, espacio_), g.escala_x, g.escala_y, g.unidad, fondo);
     }
     drawing::pie_pagina_pr(s, caption());
 }

@@ -104,8 +104,8 @@ bool FrmDraco::Form_Unload() {
 void FrmDraco::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
-    if (op_->checked(3)) drawing::pr_tablas(s, g, c);
-    pr_titulo_draconica(s, g, c);
+    const double fondo = pr_titulo_draconica(s, g, c);
+    if (op_->checked(3)) drawing::pr_tablas(s, g, c, fondo);
     drawing::pie_pagina_pr(s, caption());
 }
 

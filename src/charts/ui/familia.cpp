@@ -118,8 +118,8 @@ bool Familia::Form_Unload() {
 void Familia::pagina(platform::Surface& s, drawing::Destino d) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = pr_grafica_familia(s, d, c);
-    pr_texto_familia(s, g, c);
-    if (op_->checked(3)) drawing::pr_tablas(s, g, c);
+    const double fondo = pr_texto_familia(s, g, c);
+    if (op_->checked(3)) drawing::pr_tablas(s, g, c, fondo);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -225,8 +225,8 @@ void FrmHuber::pagina(platform::Surface& s, drawing::Destino d, int indice) {
         pr_titulo_carta(s, drawing::pr_grafica_radix_vertical(s, d, c, caption()), c);
     } else {
         const drawing::GeometriaCarta g = drawing::pr_grafica_radix(s, d, c, caption());
-        pr_titulo_carta(s, g, c);
-        if (op_->checked(3)) drawing::pr_tablas(s, g, c);
+        const double fondo = pr_titulo_carta(s, g, c);
+        if (op_->checked(3)) drawing::pr_tablas(s, g, c, fondo);
     }
     drawing::pie_pagina_pr(s, caption());
 }

@@ -110,8 +110,8 @@ void CartaH::pagina(platform::Surface& s, drawing::Destino d, int indice) {
     drawing::EstadoCarta& c = carta_dibujada();
     const drawing::GeometriaCarta g = indice == 1 ? drawing::pr_grafica_radix_vertical(s, d, c, caption())
                                                   : drawing::pr_grafica_radix(s, d, c, caption());
-    charts::pr_titulo_carta(s, g, c);
-    if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g, c);
+    const double fondo = charts::pr_titulo_carta(s, g, c);
+    if (indice != 1 && op().checked(3)) drawing::pr_tablas(s, g, c, fondo);
     drawing::pie_pagina_pr(s, caption());
 }
 

@@ -52,6 +52,8 @@ void CajaColor::mouseDoubleClickEvent(QMouseEvent* e) {
 
 MezcladorColor::MezcladorColor(QWidget* parent, const std::array<const char*, 3>& botones)
     : QGroupBox("Colours", parent) {
+    // It opens over other controls (the orb grid): a panel of its own.
+    setAutoFillBackground(true);
     static const char* nombres[3] = {"Red", "Green", "Blue"};
     static const QColor tintas[3] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {

@@ -17,8 +17,11 @@
 
 #include "app/ui/ventana_principal.hpp"
 #include "data/ui/clientes_lista.hpp"
+#include "engine/estado.hpp"
 #include "figures/ui/estructuras.hpp"
 #include "platform/folders.hpp"
+#include "settings/estado_fuentes.hpp"
+#include "settings/estado_orbes.hpp"
 #include "settings/perfil.hpp"
 
 namespace vt::program::prueba {
@@ -268,6 +271,40 @@ TEST_F(MarcasPrograma, TheZodiacAndHouseSystemInForceStayCheckedWhenChosenAgain)
     }
     // Back to the zodiac and houses the other tests expect.
     for (const auto& r : en_vigor) EXPECT_TRUE(elige(r));
+}
+
+// A test that switched the Preferences leaves them switched for the tests
+// after it unless the fixture puts them back: each test starts with the
+// marks, orb factor, zodiac, houses and glyphs the start set.
+TEST_F(MarcasPrograma, EachTestStartsWithThePreferencesTheStartSet) {
+    const std::vector<std::vector<std::string>> entradas = {
+        {"File", "Preferences", "Good Will"},
+        {"File", "Counsellor Information", "Show Counsellor Information"},
+        {"File", "Preferences", "Zodiac", "Tropic"},
+        {"File", "Preferences", "Zodiac", "Sideral"},
+        {"File", "Preferences", "House System", "Koch"},
+        {"File", "Preferences", "House System", "Equal"},
+        {"File", "Preferences", "Glyph Style", "Standard"},
+        {"File", "Preferences", "Glyph Style", "Huber"},
+    };
+    std::vector<bool> antes;
+    for (const auto& e : entradas) antes.push_back(marcada(e));
+    const double factor = settings::ajustes_orbes().factor_orbe;
+    const std::string zodiaco = engine::motor().texto_zodiaco;
+    const auto sistema = engine::motor().sistema_casas;
+    const std::string glifos = settings::ajustes_fuentes().estilo_glifos;
+    // Every toggle switched, and a choice other than the one in force.
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}}) ASSERT_TRUE(elige(entradas[i]));
+    for (const std::size_t i : {std::size_t{2}, std::size_t{4}, std::size_t{6}})
+        ASSERT_TRUE(elige(antes[i] ? entradas[i + 1] : entradas[i]));
+    ASSERT_NE(settings::ajustes_orbes().factor_orbe, factor);
+    ProgramaTest::SetUp();
+    for (std::size_t i = 0; i < entradas.size(); ++i)
+        EXPECT_EQ(marcada(entradas[i]), antes[i]) << entradas[i].back();
+    EXPECT_EQ(settings::ajustes_orbes().factor_orbe, factor);
+    EXPECT_EQ(engine::motor().texto_zodiaco, zodiaco);
+    EXPECT_EQ(engine::motor().sistema_casas, sistema);
+    EXPECT_EQ(settings::ajustes_fuentes().estilo_glifos, glifos);
 }
 
 } // namespace

@@ -223,6 +223,33 @@ std::vector<Trazo> pagina_en_orden(const std::string& cual, const std::vector<st
     return textos;
 }
 
+// The window's printer entry, and for a wheel printed portrait its
+// landscape entry too.
+std::vector<std::vector<std::string>> entradas_impresas(const VentanaPrograma& v) {
+    std::vector<std::vector<std::string>> entradas{entrada_impresora(v.previa)};
+    if (const std::string e = entradas.front().back(); e.ends_with("- Portrait")) {
+        entradas.push_back(entradas.front());
+        entradas.back().back() = e.substr(0, e.size() - std::string("Portrait").size()) + "Landscape";
+    }
+    return entradas;
+}
+
+// Opens the window as a user does and prepares its page; false (with the
+// failure told) when it cannot.
+bool abre_para_imprimir(const VentanaPrograma& v) {
+    platform::ui::ChildWindow* w = abre(v);
+    if (!w) {
+        ADD_FAILURE() << v.nombre << ": it does not open";
+        return false;
+    }
+    procesa();
+    if (v.prepara_previa && !v.prepara_previa(w)) {
+        ADD_FAILURE() << v.nombre << ": its page could not be prepared";
+        return false;
+    }
+    return true;
+}
+
 using PaginasNombreLargo = ProgramaTest;
 
 TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {
@@ -233,13 +260,7 @@ TEST_F(PaginasNombreLargo, EveryPageKeepsItsTextsApartAndNamesTheClientWhole) {
         ProgramaTest::SetUp();
         const ConClienteLargo largo;
         ASSERT_TRUE(largo.guardado);
-        platform::ui::ChildWindow* w = abre(v);
-        ASSERT_NE(w, nullptr) << v.nombre;
-        procesa();
-        if (v.prepara_previa && !v.prepara_previa(w)) {
-            ADD_FAILURE() << v.nombre << ": its page could not be prepared";
-            continue;
-        }
+        if (!abre_para_imprimir(v)) continue;
         // The research page lists its records' surnames and first names in
         // their table's columns, not a chart's header.
         pagina_en_orden(v.nombre, entrada_impresora(v.previa), v.nombre == "research" ? "" : cliente_largo);
@@ -259,12 +280,8 @@ TEST_F(PaginasNombreLargo, EveryPrintedPageKeepsNameHeaderAndTitleClearOfTheDraw
         const std::string cliente = apellido + ", " + nombre;
         for (const VentanaPrograma& v : ventanas_programa()) {
             if (!v.imprime || v.previa.empty() || v.nombre == "research") continue;
-            std::vector<std::vector<std::string>> entradas{entrada_impresora(v.previa)};
             // A wheel printed portrait is also printed landscape.
-            if (const std::string e = entradas.front().back(); e.ends_with("- Portrait")) {
-                entradas.push_back(entradas.front());
-                entradas.back().back() = e.substr(0, e.size() - std::string("Portrait").size()) + "Landscape";
-            }
+            const std::vector<std::vector<std::string>> entradas = entradas_impresas(v);
             // A pair's page heads its clients in two places: the long
             // client first, then second.
             for (const std::vector<std::string>& entrada : entradas)
@@ -293,6 +310,30 @@ TEST_F(PaginasNombreLargo, EveryPrintedPageKeepsNameHeaderAndTitleClearOfTheDraw
         }
     }
     EXPECT_GT(paginas, 80);
+}
+
+// With File > Preferences > Good Will on, every page that says so prints
+// "Good Will Aspects" clear of its title, the long client's header and
+// what the page lists below them, in each orientation a window offers.
+TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
+    int con_good_will = 0;
+    for (const VentanaPrograma& v : ventanas_programa()) {
+        if (!v.imprime || v.previa.empty() || v.nombre == "research") continue;
+        for (const std::vector<std::string>& entrada : entradas_impresas(v)) {
+            SCOPED_TRACE(v.nombre + ", " + entrada.back());
+            ProgramaTest::SetUp();
+            if (!marcada({"File", "Preferences", "Good Will"})) ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            ASSERT_TRUE(marcada({"File", "Preferences", "Good Will"}));
+            const ConClienteLargo largo;
+            ASSERT_TRUE(largo.guardado);
+            if (!abre_para_imprimir(v)) continue;
+            const std::vector<Trazo> textos =
+                pagina_en_orden(v.nombre + " good will " + entrada.back(), entrada, cliente_largo);
+            for (const Trazo& t : textos) con_good_will += t.que == "Good Will Aspects" ? 1 : 0;
+        }
+    }
+    // The wheel pages do print it.
+    EXPECT_GT(con_good_will, 10);
 }
 
 // The Dynamic Quadrants page breaks the long name at blanks onto more lines,

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 
+#include "app/preferencias.hpp"
 #include "app/ui/calculo.hpp"
 #include "app/ui/ventana_principal.hpp"
 #include "data/base_ilegible.hpp"
@@ -239,6 +240,35 @@ void procesa() {
     }
 }
 
+namespace {
+
+// The Preferences and Counsellor marks a test switched are put back as the
+// start set them, through their menu entries as a user would (the factor,
+// zodiac, houses and glyph maps follow the entries).
+void repone_preferencias() {
+    static const app::MarcasMenu inicio = app::marcas();
+    const app::MarcasMenu& ahora = app::marcas();
+    if (ahora.good_will != inicio.good_will) elige({"File", "Preferences", "Good Will"});
+    if (ahora.consejero != inicio.consejero)
+        elige({"File", "Counsellor Information", "Show Counsellor Information"});
+    const auto repone = [](const bool* antes, const bool* hoy, const std::vector<std::string>& menu,
+                           const std::vector<std::string>& entradas) {
+        for (std::size_t i = 0; i < entradas.size(); ++i)
+            if (antes[i] && !hoy[i]) {
+                std::vector<std::string> ruta = menu;
+                ruta.push_back(entradas[i]);
+                elige(ruta);
+            }
+    };
+    repone(inicio.zodiaco, ahora.zodiaco, {"File", "Preferences", "Zodiac"}, {"Tropic", "Sideral", "Draconic"});
+    repone(inicio.casas, ahora.casas, {"File", "Preferences", "House System"},
+           {"Koch", "Topocentric", "Placidus", "Equatorial", "Equal"});
+    repone(inicio.glifos, ahora.glifos, {"File", "Preferences", "Glyph Style"}, {"Standard", "Huber"});
+    procesa();
+}
+
+} // namespace
+
 void ProgramaTest::SetUp() {
     programa();
     // The main window has the keyboard, as the start leaves it: offscreen no
@@ -267,6 +297,7 @@ void ProgramaTest::SetUp() {
         data::ui::frm_datos().Command2->click();
         procesa();
     }
+    repone_preferencias();
     dialogos().calls.clear();
     ASSERT_TRUE(elige_cliente(cliente_zurich));
     dialogos().calls.clear();

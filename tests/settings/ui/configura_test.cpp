@@ -4,10 +4,12 @@
 #include "settings/ui/configura.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdlib>
+#include <set>
 
 #include "settings/entorno.hpp"
 #include "settings/estado_colores.hpp"
@@ -173,6 +175,40 @@ TEST_F(Configura, MezcladorDeLaPaleta) {
     EXPECT_EQ(ajustes_colores().paleta_colores[1], 65536);
     EXPECT_FALSE(existe("colores.txt"));
     EXPECT_FALSE(w.isVisible());
+}
+
+// Opened over the grid, the mixer paints its own panel: the band between
+// its first two rows, where it has no control, is of one colour, where the
+// grid beneath it shows its cells' lines and text.
+TEST_F(Configura, ElMezcladorTapaLaRejillaQueTieneDebajo) {
+    ui::configura w;
+    w.show_window();
+    ui::MezcladorColor* m = w.Frame1();
+    for (const QSize tam : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(tam.width());
+        w.resize(tam);
+        asienta();
+        const QRect banda(m->mapTo(&w, QPoint(ui::px(150), ui::px(600))),
+                          m->mapTo(&w, QPoint(ui::px(3600), ui::px(750))));
+        ASSERT_TRUE(banda.intersects(w.Grid1()->geometry()));
+        // The colours in the band on a grab of the window.
+        const auto colores = [&](const char* captura) {
+            const QImage imagen = w.grab().toImage();
+            if (const char* d = std::getenv("VT_CAPTURAS"))
+                imagen.save(QString(d) + "/configura-" + captura + "-" + QString::number(tam.width()) + ".png");
+            std::set<QRgb> c;
+            for (int y = banda.top(); y <= banda.bottom(); ++y)
+                for (int x = banda.left(); x <= banda.right(); ++x)
+                    c.insert(imagen.pixelColor(x * imagen.width() / w.width(), y * imagen.height() / w.height()).rgb());
+            return c.size();
+        };
+        ASSERT_GT(colores("rejilla"), 1u) << "the grid shows nothing under the mixer's band";
+        doble_clic(w.Picture2(0));
+        ASSERT_TRUE(m->isVisible());
+        asienta();
+        EXPECT_EQ(colores("mezclador"), 1u) << "the grid shows through the mixer";
+        m->Command4()->click();
+    }
 }
 
 TEST_F(Configura, UnNombreConCarpetaSeRechazaYLaVentanaSigueAbierta) {
