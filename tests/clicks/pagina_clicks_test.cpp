@@ -159,7 +159,9 @@ TEST_F(PaginaClicks, UnNombreLargoSeParteAntesDeLaRuedaYLoDemasBaja) {
             // Half an em a character on this surface.
             const double fin = t.x1 + 0.5 * t.font.size * 20 * double(t.text.size());
             const double dy = std::fabs(g.centro_y - (t.y1 + s.text_height()));
-            if (dy < r) EXPECT_LT(fin, g.centro_x - std::sqrt(r * r - dy * dy)) << t.text;
+            if (dy < r) {
+                EXPECT_LT(fin, g.centro_x - std::sqrt(r * r - dy * dy)) << t.text;
+            }
             if (y_nombre < 0 && t.text.find("FUENTE") != std::string::npos) {
                 y_nombre = t.y1;
                 // Broken at a blank: the next line ends the name.

@@ -322,7 +322,9 @@ TEST_F(PaginasNombreLargo, GoodWillAspectsStandsClearOnEveryPrintedPage) {
         for (const std::vector<std::string>& entrada : entradas_impresas(v)) {
             SCOPED_TRACE(v.nombre + ", " + entrada.back());
             ProgramaTest::SetUp();
-            if (!marcada({"File", "Preferences", "Good Will"})) ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            if (!marcada({"File", "Preferences", "Good Will"})) {
+                ASSERT_TRUE(elige({"File", "Preferences", "Good Will"}));
+            }
             ASSERT_TRUE(marcada({"File", "Preferences", "Good Will"}));
             const ConClienteLargo largo;
             ASSERT_TRUE(largo.guardado);
