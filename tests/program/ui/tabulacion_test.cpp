@@ -21,7 +21,8 @@ namespace {
 using Tabulacion = ProgramaTest;
 
 // Group analysis on with two clients in its folder, on the first slot's
-// tab and on the second's (the tab on is the one Tab stops at).
+// tab and on the second's (the tab on is the one Tab stops at), then with
+// each sort option on.
 TEST_F(Tabulacion, TabGoesRoundDataEntryWithTheGroupFolderBothWays) {
     ASSERT_TRUE(pon_grupo());
     data::ui::FrmDatos& f = data::ui::frm_datos();
@@ -36,6 +37,16 @@ TEST_F(Tabulacion, TabGoesRoundDataEntryWithTheGroupFolderBothWays) {
         ASSERT_TRUE(f.pestana2[pestana]->isChecked());
         da_la_vuelta(&f, f.listtablas);
         EXPECT_TRUE(dialogos().calls.empty());
+    }
+    // A sort option the program turns on (as Sort By does without the
+    // focus going there) is where Tab stops in the options, either of them.
+    const int en_vigor = f.Option1[0]->isChecked() ? 0 : 1;
+    for (int orden : {1 - en_vigor, en_vigor}) {
+        SCOPED_TRACE("sort option " + std::to_string(orden));
+        f.Option1[orden]->click();
+        procesa();
+        ASSERT_TRUE(f.Option1[orden]->isChecked());
+        da_la_vuelta(&f, f.listtablas);
     }
     foto("datos-grupo-ronda");
     quita_grupo();
