@@ -21,9 +21,6 @@ struct ColumnaLugar;
 QPushButton* boton(QWidget* padre, double x, double y, double w, double h = 400);
 QLineEdit* caja(QWidget* padre, double x, double y, double w, int largo = 32767);
 QLabel* etiqueta(QWidget* padre, const char* nombre, double x, double y, double w, double h = 300);
-// The country-code box's width (twips): the atlas's four-letter US state
-// codes ("USCA") show whole.
-inline constexpr double ancho_codigo_pais = 700;
 // An editable combo that adds nothing to its list when typed into.
 QComboBox* combo(QWidget* padre, double x, double y, double w);
 // A narrow editable combo shows its name from the first letter (a line edit

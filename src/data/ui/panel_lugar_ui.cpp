@@ -303,7 +303,7 @@ ControlesPanel crea_panel_lugar(QWidget* pagina, QWidget* pagina_mapa, FormaPane
     etiqueta("Label1_7", x, y + 420, 1300);
     c.DBCombo1 = combo(x + 1400, y + 420, 2700);
     c.Text1 = new QLineEdit(pagina);
-    coloca(c.Text1, x + 4150, y + 420, ancho_codigo_pais, 315);
+    coloca(c.Text1, x + 4200, y + 420, 650, 315);
     etiqueta("Label1_11", x, y + 840, 1300);
     c.list3 = combo(x + 1400, y + 840, 2700);
     const double bx = x + 4950;
@@ -372,7 +372,7 @@ ColumnaLugar columna_lugar(QWidget* pagina, QWidget* rejillas, QWidget* mapa, do
     c.DBCombo2 = combo(pagina, 1450, y, 3400);
     etiqueta(pagina, "Label1_7", 120, y + 420, 1300);
     c.DBCombo1 = combo(pagina, 1450, y + 400, 2600);
-    c.Text1 = caja(pagina, 4850 - ancho_codigo_pais, y + 400, ancho_codigo_pais, 8);
+    c.Text1 = caja(pagina, 4150, y + 400, 700, 8);
     c.Text1->setEnabled(false);
     etiqueta(pagina, "Label1_11", 120, y + 820, 1300);
     c.list3 = combo(pagina, 1450, y + 800, 3400);

@@ -257,6 +257,14 @@ const Suelto sueltos[] = {
      "AS"},
 };
 
+// The continent, country and code the place panel's lists show.
+template <class Ventana>
+void muestra_pais(Ventana& w, const Suelto& c) {
+    EXPECT_EQ(w.DBCombo2->currentText().toStdString(), c.continente);
+    EXPECT_EQ(w.DBCombo1->currentText().toStdString(), c.pais_atlas);
+    EXPECT_EQ(w.Text1->text().toStdString(), c.codigo);
+}
+
 // Forecast > Daily Chart of a client whose country is bare: the lists show
 // its state or country, not Canada or Samoa, and Time Zone proposes that
 // place's zone for 28/12/2026 12:00, the client's coordinates kept.
@@ -272,9 +280,7 @@ TEST_F(ZonasEventos, TheRequestWindowPlacesABareCountryWhereTheClientLies) {
         ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
         data::ui::DataPar& p = data::ui::data_par();
         ASSERT_EQ(activa(), &p);
-        EXPECT_EQ(p.DBCombo2->currentText().toStdString(), c.continente);
-        EXPECT_EQ(p.DBCombo1->currentText().toStdString(), c.pais_atlas);
-        EXPECT_EQ(p.Text1->text().toStdString(), c.codigo);
+        muestra_pais(p, c);
         EXPECT_EQ(p.list3->currentText().toStdString(), c.ciudad);
         p.pon_texto(10, "28/12/2026");
         p.mehora->setText("12:00:00");
@@ -303,9 +309,7 @@ TEST_F(ZonasEventos, AnEventsBareCountryIsPlacedWhereTheEventLies) {
         SCOPED_TRACE(c.nombre);
         data::ui::DataEve& e = formulario();
         ASSERT_TRUE(haz_clic(e, c.nombre));
-        EXPECT_EQ(e.DBCombo2->currentText().toStdString(), c.continente);
-        EXPECT_EQ(e.DBCombo1->currentText().toStdString(), c.pais_atlas);
-        EXPECT_EQ(e.Text1->text().toStdString(), c.codigo);
+        muestra_pais(e, c);
         EXPECT_EQ(e.list3->currentText().toStdString(), c.ciudad);
         EXPECT_EQ(e.texto(4), c.latitud);
         EXPECT_EQ(e.texto(5), c.longitud);
@@ -318,9 +322,7 @@ TEST_F(ZonasEventos, AnEventsBareCountryIsPlacedWhereTheEventLies) {
         ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
         data::ui::DataPar& p = data::ui::data_par();
         ASSERT_EQ(activa(), &p);
-        EXPECT_EQ(p.DBCombo2->currentText().toStdString(), c.continente);
-        EXPECT_EQ(p.DBCombo1->currentText().toStdString(), c.pais_atlas);
-        EXPECT_EQ(p.Text1->text().toStdString(), c.codigo);
+        muestra_pais(p, c);
         p.Command22->click();
         procesa();
         EXPECT_EQ(p.Label2->text().indexOf("no time zone is proposed"), -1) << p.Label2->text().toStdString();
