@@ -32,8 +32,17 @@ void situa_guardado(PanelLugar& p, const std::string& pais_texto, const std::str
 
 bool situa_registro(PanelLugar& p, const std::string& pais_texto, const LugarRegistro& lugar, bool con_continente) {
     const std::optional<std::string> pais = p.pais_suelto(pais_texto, lugar);
-    if (pais) situa_guardado(p, *pais, lugar.ciudad, con_continente);
-    return pais.has_value();
+    if (pais) {
+        situa_guardado(p, *pais, lugar.ciudad, con_continente);
+        return true;
+    }
+    // Unplaced, the boxes still show what the record says ("XX-Tierra-Alta"),
+    // so that Modify keeps it.
+    std::string codigo, nombre;
+    if (!parte_pais(recorta(pais_texto), codigo, nombre) || codigo.empty()) codigo = nombre = "";
+    p.cod_pais_actual = p.cajas.codigo = codigo;
+    p.pais_actual = p.cajas.pais = nombre;
+    return false;
 }
 
 void situa_listas(PanelLugar& p) {

@@ -20,7 +20,8 @@ void situa_guardado(PanelLugar& p, const std::string& pais_texto, const std::str
 // A record's stored country text, in any form PanelLugar::pais_suelto
 // reads ("ES-Spain", "CA", "Amerikanisch-Samoa"), placed as
 // situa_guardado places it, where the record's own place agrees. False,
-// and nothing placed, where no country agrees.
+// and nothing placed, where no country agrees: the code and country boxes
+// then hold the text's own "code-name" halves, or nothing.
 bool situa_registro(PanelLugar& p, const std::string& pais_texto, const LugarRegistro& lugar, bool con_continente);
 
 // The place the lists show, filled from a record, placed the same way when

@@ -492,9 +492,7 @@ void DataEve::muestra_evento_Click() {
     bool situado = false;
     panel_->corre([&](PanelLugar& p) { situado = situa_registro(p, e.pais, {e.ciudad, e.latitud, e.longitud}, true); });
     if (!situado) {
-        DBCombo1->setCurrentText("");
         DBCombo2->setCurrentText("");
-        Text1->clear();
         list3->setCurrentText("");
         // The GMT box holds the stored total: no offset on top of it.
         Combo1->setCurrentText("+00:00");

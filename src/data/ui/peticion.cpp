@@ -298,7 +298,7 @@ void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bo
     panel_->corre([&](PanelLugar& p) {
         p.olvida_lugar();
         const std::string t = recorta(pais);
-        if (!t.empty() && t != "*" && t.front() != '-') {
+        if (!t.empty() && t != "*" && !t.starts_with('-')) {
             // The stored country, as this program or another wrote it, is
             // the atlas's where the event's own place agrees.
             const VinculoPanel& v = p.forma();
@@ -312,7 +312,8 @@ void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bo
                 situado = true;
             }
         }
-        if (!situado && eleccion) {
+        // A choice empties the lists where no country code is left to show.
+        if (!situado && eleccion && (t.starts_with('-') || p.cajas.codigo.empty())) {
             p.cajas.continente.clear();
             p.cajas.pais.clear();
             p.cajas.ciudad.clear();
