@@ -11,30 +11,38 @@
 namespace vt::data {
 
 void situa_guardado(PanelLugar& p, const std::string& pais_texto, const std::string& ciudad, bool con_continente) {
-    const VinculoPanel& v = p.forma();
-    CajasPanel& k = p.cajas;
-    const std::string caja_ciudad = k.caja[v.caja_ciudad], lat = k.caja[v.caja_lat], lon = k.caja[v.caja_lon];
     p.muestra_lugar(pais_texto, ciudad, con_continente);
     if (!p.situada(ciudad)) {
         // Records written by hand or by other programs spell the city in
-        // capitals ("MADRID"); the atlas matches names without case.
-        std::string hallada;
+        // capitals ("MADRID"); the atlas matches names without case. The
+        // boxes keep the record's spelling: the load writes none of them.
         for (const FilaCiudad& f : p.filas())
             if (text::same_but_case(f.ciudad, recorta(ciudad))) {
-                hallada = f.ciudad;
+                const std::string hallada = f.ciudad;  // the rows are read anew
+                if (hallada != ciudad) p.muestra_lugar(pais_texto, hallada, false);
                 break;
             }
-        if (!hallada.empty() && hallada != ciudad) {
-            k.ciudad = hallada;
-            p.ciudad_Click();
-        }
     }
-    k.caja[v.caja_ciudad] = caja_ciudad;
-    k.caja[v.caja_lat] = lat;
-    k.caja[v.caja_lon] = lon;
-    p.lat_decimal = lat_decimal_de(lat);
-    p.lon_decimal = lon_decimal_de(lon);
+    // The marker stands on the record's own place, which the boxes keep.
+    const VinculoPanel& v = p.forma();
+    p.lat_decimal = lat_decimal_de(p.cajas.caja[v.caja_lat]);
+    p.lon_decimal = lon_decimal_de(p.cajas.caja[v.caja_lon]);
     p.coloca_en_plano();
+}
+
+bool situa_registro(PanelLugar& p, const std::string& pais_texto, const LugarRegistro& lugar, bool con_continente) {
+    const std::optional<std::string> pais = p.pais_suelto(pais_texto, lugar);
+    if (pais) {
+        situa_guardado(p, *pais, lugar.ciudad, con_continente);
+        return true;
+    }
+    // Unplaced, the boxes still show what the record says ("XX-Tierra-Alta"),
+    // so that Modify keeps it.
+    std::string codigo, nombre;
+    if (!parte_pais(recorta(pais_texto), codigo, nombre) || codigo.empty()) codigo = nombre = "";
+    p.cod_pais_actual = p.cajas.codigo = codigo;
+    p.pais_actual = p.cajas.pais = nombre;
+    return false;
 }
 
 void situa_listas(PanelLugar& p) {

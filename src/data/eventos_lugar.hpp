@@ -11,11 +11,18 @@
 
 namespace vt::data {
 
-// The stored country text ("code-name") and city placed as
+// A "code-name" country text the form itself holds and a city placed as
 // PanelLugar::muestra_lugar places them, the city found in its country's
 // list whatever its letter case. The GMT box takes the city's standard
 // zone, against which the stored total is split into zone and offset.
 void situa_guardado(PanelLugar& p, const std::string& pais_texto, const std::string& ciudad, bool con_continente);
+
+// A record's stored country text, in any form PanelLugar::pais_suelto
+// reads ("ES-Spain", "CA", "Amerikanisch-Samoa"), placed as
+// situa_guardado places it, where the record's own place agrees. False,
+// and nothing placed, where no country agrees: the code and country boxes
+// then hold the text's own "code-name" halves, or nothing.
+bool situa_registro(PanelLugar& p, const std::string& pais_texto, const LugarRegistro& lugar, bool con_continente);
 
 // The place the lists show, filled from a record, placed the same way when
 // the place variables are not that city's already: the country the

@@ -94,11 +94,12 @@ Data::Data() {
     // The continent box holds its longest name; the country box takes the
     // rest of the row up to the button column.
     coloca(DBCombo2, 1700, 2180, 2100, 315);
-    etiqueta(pagina, "Label1_7", 3880, 2200, 800, 255);
-    Text1 = caja(pagina, 4720, 2180, 400, 8);
+    // The code box holds a US state's four letters ("USCA") whole.
+    etiqueta(pagina, "Label1_7", 3840, 2200, 720, 255);
+    Text1 = caja(pagina, 4570, 2180, 580, 8);
     DBCombo1 = new QComboBox(pagina);
     DBCombo1->setEditable(true);
-    coloca(DBCombo1, 5170, 2180, 1480, 315);
+    coloca(DBCombo1, 5190, 2180, 1480, 315);
     etiqueta(pagina, "Label1_11", 120, 2600, 1500, 255);
     list3 = new QComboBox(pagina);
     list3->setEditable(true);

@@ -487,17 +487,17 @@ void DataEve::muestra_evento_Click() {
     raise();
     // The event is placed from its own place or not at all.
     panel_->corre([](PanelLugar& p) { p.olvida_lugar(); });
-    const std::string pais = e.pais;
-    if (pais.empty() || pais == "*" || pais == " " || pais.find('-') == std::string::npos) {
-        DBCombo1->setCurrentText("");
+    // The stored country, as this program or another wrote it ("ES-Spain",
+    // "CA"), is the atlas's where the event's own place agrees.
+    bool situado = false;
+    panel_->corre([&](PanelLugar& p) { situado = situa_registro(p, e.pais, {e.ciudad, e.latitud, e.longitud}, true); });
+    if (!situado) {
         DBCombo2->setCurrentText("");
-        Text1->clear();
         list3->setCurrentText("");
         // The GMT box holds the stored total: no offset on top of it.
         Combo1->setCurrentText("+00:00");
         return;
     }
-    panel_->corre([&](PanelLugar& p) { situa_guardado(p, pais, e.ciudad, true); });
     offset_Click();
 }
 

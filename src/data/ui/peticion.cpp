@@ -194,6 +194,8 @@ void DataPar::abre(const LlenadoPeticion& l) {
     DBCombo1->setCurrentText(q(l.pais));
     list3->setCurrentText(q(l.ciudad));
     if (l.codigo) Text1->setText(q(*l.codigo));
+    pais_llenado_ = l.codigo ? *l.codigo + "-" + l.pais : l.pais;
+    nombre_llenado_ = l.pais;
     pon_texto(3, l.gmt);
     pon_texto(4, l.latitud);
     pon_texto(5, l.longitud);
@@ -235,9 +237,17 @@ void DataPar::Form_Activate() {
         }
     } else {
         Combo2->hide();
-        // The boxes keep what the menu put in them; only the lists follow the country.
-        panel_->corre([](PanelLugar& p) {
-            const std::string pais = p.cajas.pais, codigo = p.cajas.codigo, ciudad = p.cajas.ciudad;
+        // The boxes keep what the menu put in them; only the lists follow the
+        // country, the atlas's where the client's own place agrees.
+        panel_->corre([&](PanelLugar& p) {
+            std::string pais = p.cajas.pais, codigo = p.cajas.codigo;
+            const std::string ciudad = p.cajas.ciudad;
+            if (recorta(pais) == recorta(nombre_llenado_)) {
+                const VinculoPanel& v = p.forma();
+                if (const std::optional<std::string> t =
+                        p.pais_suelto(pais_llenado_, {ciudad, p.cajas.caja[v.caja_lat], p.cajas.caja[v.caja_lon]}))
+                    parte_pais(*t, codigo, pais);
+            }
             p.pais_actual = pais;
             p.cod_pais_actual = codigo;
             try {
@@ -284,29 +294,32 @@ void DataPar::pon_evento(const EventoLeido& e) {
 }
 
 void DataPar::parte_lugar(const std::string& pais, const std::string& ciudad, bool eleccion) {
-    bool con_codigo = false;
+    bool situado = false;
     panel_->corre([&](PanelLugar& p) {
-        // The event is placed anew; without a "-" the form's country stays.
         p.olvida_lugar();
-        std::string codigo = p.cajas.codigo, nombre = p.cajas.pais;
-        if (const std::size_t g = pais.find('-'); g != std::string::npos) {
-            codigo = pais.substr(0, g);
-            nombre = pais.substr(g + 1);
-        }
-        p.cod_pais_actual = codigo;
-        p.pais_actual = nombre;
-        if (codigo.empty()) {
-            if (eleccion) {
-                p.cajas.continente.clear();
-                p.cajas.pais.clear();
-                p.cajas.ciudad.clear();
+        const std::string t = recorta(pais);
+        if (!t.empty() && t != "*" && !t.starts_with('-')) {
+            // The stored country, as this program or another wrote it, is
+            // the atlas's where the event's own place agrees.
+            const VinculoPanel& v = p.forma();
+            situado = situa_registro(p, t, {ciudad, p.cajas.caja[v.caja_lat], p.cajas.caja[v.caja_lon]}, true);
+        } else if (t.empty() || t == "*") {
+            // No country of its own: the place part works on the form's.
+            p.cod_pais_actual = p.cajas.codigo;
+            p.pais_actual = p.cajas.pais;
+            if (!p.cajas.codigo.empty()) {
+                situa_guardado(p, p.cajas.codigo + "-" + p.cajas.pais, ciudad, true);
+                situado = true;
             }
-            return;
         }
-        con_codigo = true;
-        situa_guardado(p, codigo + "-" + nombre, ciudad, true);
+        // A choice empties the lists where no country code is left to show.
+        if (!situado && eleccion && (t.starts_with('-') || p.cajas.codigo.empty())) {
+            p.cajas.continente.clear();
+            p.cajas.pais.clear();
+            p.cajas.ciudad.clear();
+        }
     });
-    if (con_codigo) offset_Click();
+    if (situado) offset_Click();
 }
 
 // --- Entry handlers -------------------------------------------------------------------

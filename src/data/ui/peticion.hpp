@@ -85,7 +85,8 @@ private:
     // The stored event's moment and place into the boxes.
     void pon_evento(const EventoLeido& e);
     // The place part of a stored event: its country text and city through
-    // the panel; `eleccion` is a Combo2 choice (an empty code empties the lists).
+    // the panel; `eleccion` is a Combo2 choice (a country not placed empties
+    // the lists).
     void parte_lugar(const std::string& pais, const std::string& ciudad, bool eleccion);
     void enfoca(CampoPeticion c);
 
@@ -93,6 +94,9 @@ private:
     // The date box was left for Cancel unchecked: it is checked if the focus
     // goes on from there to another control.
     bool fecha_sin_ver_ = false;
+    // The country text the menu's fill split into the boxes, whole: the code
+    // box holds eight letters at most ("Amerikanisch-Samoa").
+    std::string pais_llenado_, nombre_llenado_;
     PanelLugarUi* panel_ = nullptr;
 };
 

@@ -316,7 +316,8 @@ TEST_F(VentanaPeticion, TheMenuFillDropsThePlacePickedForAnEarlierRequest) {
     w.abre(llenado_menu(MenuTecnica::Diaria, "12:00:00"));
     w.historial_zona_Click();
     EXPECT_EQ(w.Combo1->currentText(), "+00:00");
-    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim (GB) is not placed in the atlas"))
+    // Placed in its country, whose atlas lacks the town: no zone proposed.
+    EXPECT_TRUE(w.Label2->text().startsWith("Blenheim is not among the cities of United Kingdom"))
         << w.Label2->text().toStdString();
     w.calcula_Click();
     ASSERT_EQ(llamadas.size(), 1u);

@@ -47,6 +47,10 @@ TEST_F(FormulariosDatos, ClientEditorShowsTheCountryFromItsStart) {
             return e->fontMetrics().horizontalAdvance(t) <= libre;
         };
         EXPECT_TRUE(cabe(w->DBCombo1, pais->text()));
+        // The code box beside it holds a US state's four letters whole.
+        QLineEdit* codigo = w->Text1;
+        EXPECT_LE(codigo->fontMetrics().horizontalAdvance("USCA"),
+                  codigo->width() - codigo->textMargins().left() - codigo->textMargins().right() - 4);
         EXPECT_GT(w->DBCombo2->count(), 5);
         for (int i = 0; i < w->DBCombo2->count(); ++i)
             EXPECT_TRUE(cabe(w->DBCombo2, w->DBCombo2->itemText(i))) << w->DBCombo2->itemText(i).toStdString();

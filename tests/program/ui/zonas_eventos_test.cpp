@@ -2,7 +2,10 @@
 // window: a new event stores the zone its boxes show, not the offset of the
 // event shown before; an event opened shows and keeps its own coordinates
 // and total zone; the request window's Time Zone works on the place its
-// lists show, filled from the client, and Calculate computes with it.
+// lists show, filled from the client, and Calculate computes with it. A
+// country stored bare or as another program spells it ("CA" for
+// California, "Amerikanisch-Samoa") is placed where the record lies, in the
+// request window and in the event form alike.
 #include "program/ui/programa_prueba.hpp"
 
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include "data/ui/panel_lugar_ui.hpp"
 #include "data/ui/peticion.hpp"
 #include "data/zona_horaria.hpp"
+#include "platform/text.hpp"
 #include "settings/estado_perfil.hpp"
 
 namespace vt::program::prueba {
@@ -238,6 +242,94 @@ TEST_F(ZonasEventos, TheRequestsTimeZoneWorksOnTheClientsPlace) {
         p.Command34->click();
         procesa();
         EXPECT_EQ(registro().momento, c.momento);
+    }
+}
+
+// The two records of each bare country text: a client as an AAF import
+// stores it, an event as another program's file leaves it.
+struct Suelto {
+    const char *nombre, *pais, *ciudad, *latitud, *longitud, *gmt;
+    const char *continente, *pais_atlas, *codigo;  // what the lists must show
+};
+const Suelto sueltos[] = {
+    {"Pasadena", "CA", "Pasadena", "34.08.52 N", "118.08.40 W", "+08:00", "United States", "California", "USCA"},
+    {"Samoa", "Amerikanisch-Samoa", "Pago Pago", "14.16.41 S", "170.42.09 W", "+11:00", "Oceania", "American Samoa",
+     "AS"},
+};
+
+// The continent, country and code the place panel's lists show.
+template <class Ventana>
+void muestra_pais(Ventana& w, const Suelto& c) {
+    EXPECT_EQ(w.DBCombo2->currentText().toStdString(), c.continente);
+    EXPECT_EQ(w.DBCombo1->currentText().toStdString(), c.pais_atlas);
+    EXPECT_EQ(w.Text1->text().toStdString(), c.codigo);
+}
+
+// Forecast > Daily Chart of a client whose country is bare: the lists show
+// its state or country, not Canada or Samoa, and Time Zone proposes that
+// place's zone for 28/12/2026 12:00, the client's coordinates kept.
+TEST_F(ZonasEventos, TheRequestWindowPlacesABareCountryWhereTheClientLies) {
+    ASSERT_TRUE(importa_aaf("sueltos.aaf",
+                            "#A93:Bare,Pasadena,F,15.08.1912g,23:30:00,Pasadena,CA\r\n"
+                            "#B93:*,34N08:52,118W08:40,08hw00,0\r\n"
+                            "#A93:Bare,Samoa,F,01.05.1960g,10:00:00,Pago Pago,Amerikanisch-Samoa\r\n"
+                            "#B93:*,14S16:41,170W42:09,11hw00,0\r\n"));
+    for (const Suelto& c : sueltos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(abre_calculo("BARE, " + text::to_upper(c.nombre)));
+        ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
+        data::ui::DataPar& p = data::ui::data_par();
+        ASSERT_EQ(activa(), &p);
+        muestra_pais(p, c);
+        EXPECT_EQ(p.list3->currentText().toStdString(), c.ciudad);
+        p.pon_texto(10, "28/12/2026");
+        p.mehora->setText("12:00:00");
+        p.Command22->click();
+        procesa();
+        EXPECT_EQ(p.Label2->text().indexOf("no time zone is proposed"), -1) << p.Label2->text().toStdString();
+        EXPECT_EQ(p.texto(3), c.gmt);
+        EXPECT_EQ(p.Combo1->currentText().toStdString(), "+00:00");
+        EXPECT_EQ(p.texto(4), c.latitud);
+        EXPECT_EQ(p.texto(5), c.longitud);
+        foto(std::string("pais-peticion-") + c.nombre);
+        p.Command10->click();
+        procesa();
+    }
+}
+
+// Events stored with those country texts: the event form shows each in its
+// state or country with its own place, and so does the request window
+// filled from the event, where Time Zone proposes that place's zone.
+TEST_F(ZonasEventos, AnEventsBareCountryIsPlacedWhereTheEventLies) {
+    for (const Suelto& c : sueltos)
+        data::agrega_evento(data::archivo_eventos(programa().raiz), grupo_eventos,
+                            {c.nombre, "28/12/2026", "G", "12:00:00", c.gmt, c.latitud, c.longitud, c.ciudad, c.pais,
+                             data::juliano_registro("28/12/2026", "12:00:00")});
+    for (const Suelto& c : sueltos) {
+        SCOPED_TRACE(c.nombre);
+        data::ui::DataEve& e = formulario();
+        ASSERT_TRUE(haz_clic(e, c.nombre));
+        muestra_pais(e, c);
+        EXPECT_EQ(e.list3->currentText().toStdString(), c.ciudad);
+        EXPECT_EQ(e.texto(4), c.latitud);
+        EXPECT_EQ(e.texto(5), c.longitud);
+        EXPECT_EQ(total(e), c.gmt);
+        foto(std::string("pais-evento-") + c.nombre);
+        e.Command10->click();
+        procesa();
+
+        ASSERT_TRUE(activa_evento(c.nombre));
+        ASSERT_TRUE(elige({"Forecast", "Daily Chart"}));
+        data::ui::DataPar& p = data::ui::data_par();
+        ASSERT_EQ(activa(), &p);
+        muestra_pais(p, c);
+        p.Command22->click();
+        procesa();
+        EXPECT_EQ(p.Label2->text().indexOf("no time zone is proposed"), -1) << p.Label2->text().toStdString();
+        EXPECT_EQ(p.texto(3), c.gmt);
+        EXPECT_EQ(p.Combo1->currentText().toStdString(), "+00:00");
+        p.Command10->click();
+        procesa();
     }
 }
 
