@@ -296,6 +296,7 @@ void Data::Form_Activate() {
     // Coming back to an edit of the client still highlighted keeps the edit.
     if (cambios_sin_guardar() && c.tabla_elegida == tabla_cargada_ && c.nro_elegido == nro_cargado_) return;
     set_pointer(platform::ui::Pointer::Hourglass);
+    for (QString& n : nombres_cargados_) n.clear();
     panel_->corre([](PanelLugar& p) {
         p.olvida_lugar();
         p.mapa_inicial = true;
@@ -322,6 +323,7 @@ void Data::Form_Activate() {
     if (std::optional<RegistroEditor> r = lee_registro(a.base_actual, c.tabla_elegida, c.nro_elegido)) {
         pon_texto8(0, r->apellido8);
         pon_texto8(1, r->nombre8);
+        for (int k = 0; k < 2; ++k) nombres_cargados_[k] = cajas[k]->text();
         pon_texto(2, r->fecha);
         if (r->fija_calendario) {
             try {
@@ -334,8 +336,14 @@ void Data::Form_Activate() {
         Option1[r->tipo]->setChecked(true);
         mehora->setText(q(r->hora));
         pon_texto8(8, r->comentarios8);
+        // The record's own attribute, also one the list lacks (another
+        // language's, another program's) or none: Modify stores it unchanged.
         int i = Combo5->findText(q(r->atributo), Qt::MatchFixedString);
-        Combo5->setCurrentIndex(i >= 0 ? i : (Combo5->count() > 0 ? 0 : -1));
+        if (i < 0 && !recorta(r->atributo).empty()) {
+            Combo5->addItem(q(r->atributo));
+            i = Combo5->count() - 1;
+        }
+        Combo5->setCurrentIndex(i);
         // The stored country, as this program or another wrote it ("GB",
         // "CA"), is the atlas's where the record's own place agrees.
         const std::optional<std::string> pais =
@@ -459,7 +467,8 @@ bool Data::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Data::caja_LostFocus(int index) {
-    if ((index == 0 || index == 1) && tag_[index].empty()) {
+    if ((index == 0 || index == 1) && tag_[index].empty() &&
+        (nombres_cargados_[index].isEmpty() || cajas[index]->text() != nombres_cargados_[index])) {
         tag_[index] = std::to_string(cajas[index]->cursorPosition());
         const QString t = cajas[index]->text();
         if (text::outside_cp1252(t.toStdString()).empty()) {

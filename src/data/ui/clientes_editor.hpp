@@ -126,6 +126,9 @@ private:
     void enfoca(Campo campo);
 
     std::string tag_[9];
+    // The names as the loaded record holds them: passing through a box
+    // leaves them as stored, only a typed name is given its capitals.
+    QString nombres_cargados_[2];
     std::unique_ptr<FamiliaFecha> fecha_;
     std::string gmt_guardado_;
     RegistroCopiado registro_copiado_;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,20 @@ protected:
         EXPECT_TRUE(r);
         return r.value_or(data::RegistroEditor{});
     }
+    // The highlighted client's row as the stock sqlite3 program prints it,
+    // every column quoted (empty where it cannot be read).
+    static std::string fila_sqlite3() {
+        const std::string orden = "sqlite3 -readonly '" + settings::ajustes_perfil().base_actual +
+                                  "' '.mode quote' 'SELECT * FROM \"" + data::clientes().tabla_elegida +
+                                  "\" WHERE Nro = " + data::clientes().nro_elegido + "'";
+        std::string salida;
+        if (FILE* f = popen(orden.c_str(), "r")) {
+            char b[512];
+            for (std::size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) salida.append(b, n);
+            pclose(f);
+        }
+        return salida;
+    }
     static std::string total(data::ui::Data& w) { return data::suma_zona(w.texto(5), data::ui::offset_de(w.Combo1)); }
 };
 
@@ -104,6 +119,21 @@ TEST_F(CargaLugar, OpenAndModifyKeepTheRecordsPlaceAndOnlyAPickWritesTheAtlas) {
         EXPECT_EQ(w.texto(7), c.e.longitud);
         EXPECT_EQ(total(w), c.e.gmt);
         foto(std::string("carga-lugar-") + c.lista);
+
+        // Modify with nothing changed stores the row as it was, byte for
+        // byte as the stock sqlite3 program reads it (a file's bare country
+        // in the atlas's form the boxes show).
+        std::string fila = fila_sqlite3();
+        ASSERT_FALSE(fila.empty());
+        // Passing through the name boxes is no typing.
+        w.caja_LostFocus(0);
+        w.caja_LostFocus(1);
+        ASSERT_TRUE(pulsa(&w, "Modify"));
+        if (c.e.pais_codigo.empty()) {
+            const std::string suelto = "'" + c.e.pais_nombre + "'";
+            fila.replace(fila.find(suelto), suelto.size(), "'" + c.e.pais_nombre + "-Germany'");
+        }
+        EXPECT_EQ(fila_sqlite3(), fila);
 
         const data::RegistroEditor antes = guardado();
         w.pon_texto(8, "Seen again");
